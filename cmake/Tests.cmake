@@ -1,0 +1,43 @@
+# Unit tests (one program for each side), scripts that play the game, and benchmarks.
+
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+# Each suite runs as several shards, so that ctest can spread it over the cores.
+function(add_suite name shards)
+    add_program(${name} ${ARGN} GTest::gtest_main)
+    if(NOT TARGET ${name})
+        return()
+    endif()
+    target_include_directories(${name} PRIVATE tests)
+    target_compile_options(${name} PRIVATE -O0)
+    target_precompile_headers(${name} PRIVATE ${standard_headers} ${math_headers} <gtest/gtest.h>)
+    foreach(shard RANGE 1 ${shards})
+        math(EXPR index "${shard} - 1")
+        add_test(NAME ${name}-${shard} COMMAND ${name} --gtest_brief=1)
+        set_tests_properties(${name}-${shard} PROPERTIES
+                             ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+    endforeach()
+endfunction()
+
+add_suite(engine-tests 2 SOURCES tests/engine/*.cpp USES engine LIBRARIES)
+add_suite(backend-tests 4 SOURCES tests/backend/*.cpp tests/rules/*.cpp USES backend rules LIBRARIES PkgConfig::storage)
+add_suite(game-tests 8 SOURCES tests/game/*.cpp tests/cloud/*.cpp USES ${whole_game} LIBRARIES)
+
+# A script's first line may give the driver's arguments: "# args: --skip-tutorial --seed 3".
+file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/play/*.drive)
+foreach(script ${scripts})
+    add_test(NAME ${script} COMMAND ${CMAKE_SOURCE_DIR}/scripts/play-script $<TARGET_FILE:quarnel-drive>
+                                    ${CMAKE_SOURCE_DIR}/tests/${script})
+endforeach()
+
+# Every file in bench/ is a program of its own, built on request: `ninja -C build bench-fight`.
+file(GLOB benchmarks CONFIGURE_DEPENDS bench/*.cpp)
+foreach(source ${benchmarks})
+    get_filename_component(name ${source} NAME_WE)
+    add_program(bench-${name} SOURCES ${source} USES ${whole_game} LIBRARIES benchmark::benchmark PkgConfig::storage)
+    target_include_directories(bench-${name} PRIVATE tests)
+    set_target_properties(bench-${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+    list(APPEND benchmark_targets bench-${name})
+endforeach()
+add_custom_target(benchmarks DEPENDS ${benchmark_targets})
