@@ -1,0 +1,53 @@
+// The way to the backend, whether it runs in this process or behind HTTPS. Everything here is called on the main
+// thread, and every callback runs inside Poll.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace cloud {
+
+struct Request {
+    std::string method;
+    // Path and query, as on the wire.
+    std::string target;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+};
+
+struct Response {
+    // HTTP's status, or 0 when no answer came; the body then says why.
+    int status = 0;
+    std::string body;
+    std::string etag;
+
+    bool Ok() const { return status >= 200 && status < 300; }
+};
+
+class Transport {
+public:
+    using OnResponse = std::function<void(const Response&)>;
+    using OnValue = std::function<void(const std::string& json)>;
+
+    virtual ~Transport() = default;
+
+    // Never blocks. `done` runs once; ordering and time-outs are the caller's business.
+    virtual void Send(Request request, OnResponse done) = 0;
+
+    // A database read that stays open: `onValue` gets the node now and at each change, and `onEnd` runs once if it is
+    // refused or breaks. Letting go of the result ends it silently, also from inside one of these callbacks.
+    virtual std::shared_ptr<void> Watch(Request request, OnValue onValue, OnResponse onEnd) = 0;
+
+    // Runs the callbacks that are due, which may send more. Called once a step, and over and over while quitting.
+    virtual void Poll() = 0;
+
+    // Whether any Send has not had its answer yet.
+    virtual bool IsBusy() const = 0;
+    // False while the device has no network.
+    virtual bool IsReachable() const = 0;
+};
+
+}  // namespace cloud
