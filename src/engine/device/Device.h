@@ -1,0 +1,35 @@
+// The machine that the game runs on. Without a window it is a stand-in that touches nothing outside the process.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class SystemLanguage { English, Korean, Japanese, ChineseSimplified, ChineseTraditional, Unknown };
+
+class Device {
+public:
+    // Random, made on first use and kept in the data folder: two folders are two devices. Others may see it.
+    static std::string Id();
+    // Like the id, but 64 characters and a secret: whoever knows it owns this device's anonymous account.
+    static std::string InstallKey();
+
+    static std::string Model();
+    static std::string OperatingSystem();
+
+    // English unless set; the program sets it from the user's locale.
+    static SystemLanguage Language();
+    static void SetLanguage(SystemLanguage language);
+    // Understands POSIX locales ("zh_TW.UTF-8") and the game's own codes ("jp", "cn", "tw").
+    static SystemLanguage LanguageOfLocale(const std::string& locale);
+
+    static std::string Clipboard();
+    static void SetClipboard(const std::string& text);
+
+    // Hands an http, https, mailto or market address to the desktop, through no shell. Anything else is refused.
+    static void OpenUrl(const std::string& url);
+    static const std::vector<std::string>& OpenedUrls();
+};
+
+}  // namespace engine
