@@ -1,0 +1,28 @@
+// The player's deck for this battle. It also counts and reports the result of each fight.
+#pragma once
+
+#include "game/battle/stage/deck/GameDataManager.h"
+
+namespace game {
+
+class PlayerGameDataManager : public Singleton<PlayerGameDataManager, GameDataManager> {
+public:
+    void InitDeckData();
+    void InitClassLevel() override;
+
+    // Call it before the round counter moves.
+    void UpdateTask(bool isWin);
+    // The rating under which the board is filed for matchmaking.
+    static int GetMMR();
+    // The player's own board and summary.
+    BattleData ExportBoard() const;
+
+protected:
+    void OnCreated() override;
+    void OnFirstFrame() override;
+
+private:
+    void UpdateUserMMR(bool isWin) const;
+};
+
+}  // namespace game

@@ -1,0 +1,27 @@
+// The battle's floor: the rectangle inside which units stay, and the navigation surface on which they walk.
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+
+class WorldManager : public Singleton<WorldManager> {
+public:
+    void Bind(Binder& bind) override;
+
+    // The nearest point of the floor, at the same height.
+    Vec3 GetWorldInsidePosition(Vec3 position) const;
+    void BuildNavMesh();
+    void MoveNextWorld();
+
+    // The lowest and the highest value of each axis.
+    Vec2 SurfaceStartEndVectorX{0};
+    Vec2 SurfaceStartEndVectorZ{0};
+    // Rounds won so far. The scenery stays as it is.
+    int currentWorldIndex = 0;
+
+protected:
+    void OnCreated() override;
+};
+
+}  // namespace game
