@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/Prelude.h"
-#include "game/battle/stage/board/JumpType.h"
-#include "game/battle/stage/board/PanelBuffStatus.h"
+#include "game/data/battle/PanelBuffStatus.h"
+#include "game/data/tables/JumpType.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "game/Prelude.h"
-#include "game/battle/stage/flow/GameMode.h"
+#include "game/data/battle/GameMode.h"
 
 namespace game {
 
