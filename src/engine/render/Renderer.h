@@ -1,0 +1,41 @@
+// Draws the world as it stands: background canvases, each camera with its post effect, then overlay canvases. It lives
+// inside a current OpenGL ES 3 context, which needs no depth buffer or multisampling of its own.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+class Gpu;
+class Painter;
+
+class Renderer {
+public:
+    // Throws when the context cannot run the shaders.
+    Renderer();
+    ~Renderer();
+
+    // Draws a frame of that many pixels into the window's buffer.
+    void Draw(Int2 size);
+    // Waits until all of it is drawn, for timing.
+    void Finish();
+    // Of the last frame.
+    int DrawCalls() const;
+    // A multisampled frame: `renderer.Screenshot(size).SavePng(file)`.
+    Bitmap Screenshot(Int2 size);
+
+    // Set by the canvases.
+    static inline void (*paintBackground)(Painter&) = nullptr;
+    static inline void (*paintOverlay)(Painter&) = nullptr;
+
+private:
+    struct Targets;
+    void DrawFrame(Int2 size, bool multisampled);
+
+    std::unique_ptr<Gpu> gpu;
+    std::unique_ptr<Targets> targets;
+};
+
+}  // namespace engine
