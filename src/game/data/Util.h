@@ -1,0 +1,39 @@
+// The game's clock, which is the server's time at start-up plus the device's time since, and the forms in which times
+// and versions are stored. A timestamp is milliseconds since 1970, UTC.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/data/DateTime.h"
+
+namespace game {
+
+class Util {
+public:
+    static double GetCurrentTimeStamp();
+    static DateTime GetCurrentDateTime();
+
+    static DateTime GetDateFromTimeStamp(double timeStamp);
+    static double GetTimeStampFromDateTime(DateTime dateTime);
+    static DateTime StartOfDay(DateTime dateTime);
+
+    // A timestamp as records and settings hold it.
+    static std::string TimeStampText(double timeStamp);
+    static std::optional<double> ParseTimeStamp(std::string_view text);
+
+    // "yyyy-MM-ddTHH:mm:ss".
+    static std::string GeneralDateText(DateTime dateTime);
+    // "MM/dd/yyyy hh:mm:ss", on the 12-hour clock.
+    static std::string LoginDateText(DateTime dateTime);
+    // "yyyy-MM-dd", which a T or a space and "HH:mm" or "HH:mm:ss" may follow.
+    static std::optional<DateTime> ParseDate(const std::string& text);
+
+    // Whether it starts with three whole numbers, dots between them.
+    static bool IsVersion(const std::string& text);
+    // Whether it is a higher version than this game's.
+    static bool CheckVersionHigher(const std::string& targetVersion);
+};
+
+}  // namespace game

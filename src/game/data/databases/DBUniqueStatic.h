@@ -1,0 +1,39 @@
+// The database of what belongs to one player: their record, their rank-reward boxes and their shop statistics.
+#pragma once
+
+#include "game/data/databases/DBInstance.h"
+#include "game/data/player/RewardData.h"
+#include "game/data/player/UserData.h"
+#include "game/data/player/UserShopData.h"
+
+namespace game {
+
+class DBUniqueStatic : public Singleton<DBUniqueStatic, DBInstance> {
+public:
+    static constexpr const char* Name = "unique-static";
+    // The node of the signed-in player's record.
+    static std::string PlayerPath();
+
+    void InitDB(const std::string& suffix) override;
+
+    // Makes and stores a new player's records; the result is that of the player's own.
+    Task SignUp();
+    // Rebuilds LocalDataBase's notices and mails, marking as read those that the inbox must not show.
+    void CheckMessageData();
+    // Leave exactly one box for each rank, and save the list if that changed it.
+    void FillRewardData();
+    void FillPremiumRewardData();
+
+    NetworkDataList<RewardData> RewardDataList;
+    NetworkDataList<RewardData> PremiumRewardDataList;
+    // Whether the record is known to be stored.
+    bool HasUserData = false;
+    // A placeholder until the boot has read it.
+    game::UserData UserData;
+    game::UserShopData UserShopData;
+
+private:
+    void OnFirstFrame() override;
+};
+
+}  // namespace game

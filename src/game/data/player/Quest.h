@@ -1,0 +1,32 @@
+// One of the player's daily quest slots.
+#pragma once
+
+#include "game/data/record/NetworkData.h"
+
+namespace game {
+
+enum class QuestRewardType { Coin, Crystal, Box, Wing };
+enum class QuestStatus { InProgress, Done, RewardReceived };
+
+class Quest : public Record<Quest> {
+public:
+    Quest() = default;
+    Quest(int questIndex, game::QuestRewardType rewardType) : QuestRewardType(rewardType), QuestIndex(questIndex) {}
+
+    game::QuestRewardType QuestRewardType = QuestRewardType::Coin;
+    int QuestIndex = 0;
+    // Kept on the device, not in the record.
+    int SuccessCount = 0;
+    game::QuestStatus QuestStatus = QuestStatus::InProgress;
+    bool QuestRolled = false;
+
+private:
+    void List(Fields& field) override {
+        field("QuestIndex", QuestIndex);
+        field("QuestStatus", QuestStatus);
+        field("QuestRewardType", QuestRewardType);
+        field("QuestRolled", QuestRolled);
+    }
+};
+
+}  // namespace game

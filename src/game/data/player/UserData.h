@@ -1,0 +1,99 @@
+// Everything a player has: wallet, level, cards, decks, quests and the rest. The live one is Player().
+#pragma once
+
+#include "game/data/messages/MessageData.h"
+#include "game/data/player/ArenaData.h"
+#include "game/data/player/CardData.h"
+#include "game/data/player/DeckData.h"
+#include "game/data/player/EmblemData.h"
+#include "game/data/player/Quest.h"
+#include "game/data/player/Region.h"
+#include "game/data/player/TutorialData.h"
+#include "game/data/record/NetworkDataList.h"
+
+namespace game {
+
+class UserData : public Record<UserData> {
+public:
+    static constexpr int PresetCount = 3;
+    static constexpr int FreeWingsPerDay = 5;
+
+    // What the signed-in account starts with.
+    static UserData NewPlayer(std::string nickName);
+
+    // Whether the top level is reached.
+    bool CheckMaxLevel() const;
+    // Also sets the level that goes with it.
+    void SetUserMMR(int value);
+    void SetPresetIndex(int value);
+    game::DeckData& GetCurrentDeckData() const;
+    int GetMaxWingCount() const { return Vip ? 10 : 5; }
+    // Null for a head that is not collectable.
+    std::shared_ptr<game::CardData> FindCard(int head) const { return CardData.Find(&game::CardData::i, head); }
+
+    // Every class level of every owned card makes the leader stronger, by the factor that the result gives.
+    int GetKingHeadBuffClassSum() const;
+    float GetKingHeadBuffResult() const;
+    float GetClassUpKingHeadBuffIncrement() const;
+
+    // Sets both last-login stamps to now.
+    void StampLogin();
+    // Gives each collectable head that has none a card, not owned.
+    void AddMissingCards();
+
+    game::MessageData MessageData;
+    int FreeWingCount = 0;
+    // The device that signed in last.
+    std::string DeviceID;
+    game::TutorialData TutorialData;
+    // Timestamps are epoch milliseconds as text (see Util), but for the second login stamp, which is a date.
+    std::string FirstLoginTimeStamp;
+    std::string LastLoginTimeStamp;
+    std::string LastLoginTimeStamp2;
+    std::string LastDailyRewardTimeStampCoin;
+    std::string LastDailyRewardTimeStampCrystal;
+    std::string LastDailyRewardTimeStampBox;
+    std::string NickName = "Undefined";
+    std::vector<std::string> ReadMessage;
+    game::EmblemData EmblemData;
+    int PresetIndex = 0;
+    NetworkDataList<game::DeckData> DeckData;
+    game::ArenaData ArenaData;
+    NetworkDataList<game::CardData> CardData;
+    std::vector<std::string> DailyShopItemList;
+    std::vector<bool> DailyShopSoldOut;
+    // The three gauges of the home screen.
+    int CardReward = 0;
+    int PremiumCardReward = 0;
+    int SpecialCardReward = 0;
+    int Level = 0;
+    int MaxLevel = 0;
+    int Medal = 0;
+    int FinalWinCount = 0;
+    bool HasBossTicket = false;
+    int CurrentBossLevel = 0;
+    // Experience, which is also the matchmaking rating.
+    int MMR = 0;
+    int Coin = 0;
+    int Crystal = 0;
+    int Wing = 0;
+    bool Vip = false;
+    bool Royal = false;
+    std::string RoyalEndDate;
+    int WinCount = 0;
+    int LoseCount = 0;
+    game::Region Region = Region::None;
+    // Each quest can be saved alone.
+    NetworkDataList<Quest> QuestList;
+    bool ComingSoonPaid = false;
+    bool Banned = false;
+    // A text key.
+    std::string BanReason;
+    bool ReceivedDailyReward = false;
+
+private:
+    void List(Fields& field) override;
+    void SetDownloadData(const Json& node) override;
+};
+
+}  // namespace game
