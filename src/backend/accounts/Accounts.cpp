@@ -1,0 +1,184 @@
+#include "backend/accounts/Accounts.h"
+
+#include <fmt/format.h>
+
+#include "backend/Refusal.h"
+#include "backend/Text.h"
+#include "backend/accounts/Secrets.h"
+
+namespace backend {
+namespace {
+
+constexpr Millis codeLife = minute;
+constexpr Millis tokenLife = 30 * day;
+// Older tokens are kept so that their devices can be told why they may no longer write.
+constexpr int tokensKept = 32;
+constexpr std::size_t maxSecretBytes = 256;
+
+void Bind(Transaction& transaction, const std::string& name, const std::string& uid) {
+    transaction.Run("UPDATE logins SET uid = $2 WHERE name = $1", {name, uid});
+}
+
+}  // namespace
+
+Json Accounts::SignInAnonymously(const Json& body, const std::string& origin) {
+    const std::string key = Digest(TextField(body, "installKey", 32, maxSecretBytes));
+    const Millis now = clock();
+    Json answer;
+    store.Write([&](Transaction& transaction) {
+        transaction.Lock(key);
+        std::string uid;
+        if (const auto known = transaction.One("SELECT uid FROM install_keys WHERE hash = $1", {key})) {
+            uid = known->Text(0);
+        } else {
+            if (!origin.empty()) signUpsByOrigin.Spend(origin, now);
+            uid = NewAccount(transaction);
+            transaction.Run("INSERT INTO install_keys VALUES ($1, $2)", {key, uid});
+        }
+        answer = NewToken(transaction, uid, now);
+    });
+    return answer;
+}
+
+Json Accounts::IssueCode(const Json& body, const std::string& origin) {
+    if (body.contains("deviceKey")) return CodeForDevice(TextField(body, "deviceKey", 1, maxSecretBytes));
+    return CodeForPassword(body, origin);
+}
+
+Json Accounts::CodeForDevice(const std::string& deviceKey) {
+    const Millis now = clock();
+    Json answer;
+    store.Write([&](Transaction& transaction) {
+        const auto device = transaction.One("SELECT name FROM device_keys WHERE hash = $1", {Digest(deviceKey)});
+        if (!device) throw Refusal(Status::Unauthorized, "unknown device key");
+        answer = NewCode(transaction, device->Text(0), deviceKey, now);
+    });
+    return answer;
+}
+
+Json Accounts::CodeForPassword(const Json& body, const std::string& origin) {
+    const std::string name = LowerCase(TextField(body, "name", 1, 96));
+    const std::string& password = TextField(body, "password", 1, maxSecretBytes);
+    const bool create = FlagField(body, "create");
+    const Millis now = clock();
+    if (!origin.empty()) {
+        passwordsByOrigin.Spend(origin, now);
+        passwordsByName.Spend(name, now);
+        if (create) signUpsByOrigin.Spend(origin, now);
+    }
+
+    // Hashing is slow, so it is done before the transaction.
+    std::string newHash;
+    if (create) {
+        newHash = HashPassword(password);
+    } else {
+        std::optional<Row> login;
+        store.Read([&](Sql& sql) { login = sql.One("SELECT password_hash FROM logins WHERE name = $1", {name}); });
+        if (!login || !PasswordMatches(login->Text(0), password)) {
+            throw Refusal(Status::Unauthorized, "wrong name or password");
+        }
+    }
+
+    const std::string deviceKey = NewSecret();
+    Json answer;
+    store.Write([&](Transaction& transaction) {
+        if (create && !transaction.One("INSERT INTO logins VALUES ($1, $2, NULL) ON CONFLICT DO NOTHING RETURNING 1",
+                                       {name, newHash})) {
+            throw Refusal(Status::Conflict, "that name is taken");
+        }
+        transaction.Run("INSERT INTO device_keys VALUES ($1, $2)", {Digest(deviceKey), name});
+        answer = NewCode(transaction, name, deviceKey, now);
+    });
+    return answer;
+}
+
+Json Accounts::SignInWithCode(const Json& body) {
+    const std::string& code = TextField(body, "code", 1, maxSecretBytes);
+    const Millis now = clock();
+    Json answer;
+    store.Write([&](Transaction& transaction) {
+        Login login = RedeemCode(transaction, code, now);
+        if (login.uid.empty()) {
+            login.uid = NewAccount(transaction);
+            Bind(transaction, login.name, login.uid);
+        }
+        answer = NewToken(transaction, login.uid, now);
+    });
+    return answer;
+}
+
+void Accounts::Link(const Caller& caller, const Json& body) {
+    const std::string& code = TextField(body, "code", 1, maxSecretBytes);
+    const Millis now = clock();
+    store.Write([&](Transaction& transaction) {
+        const Login login = RedeemCode(transaction, code, now);
+        caller.AdmitWrite(transaction);
+        if (!login.uid.empty() && login.uid != caller.uid) {
+            throw Refusal(Status::Conflict, "that name belongs to another account");
+        }
+        Bind(transaction, login.name, caller.uid);
+    });
+}
+
+Caller Accounts::Authenticate(const Request& request) {
+    constexpr std::string_view scheme = "bearer ";
+    const std::string_view header = request.Header("Authorization");
+    if (LowerCase(header.substr(0, scheme.size())) != scheme) throw Refusal(Status::Unauthorized, "sign in first");
+
+    const std::string hash = Digest(header.substr(scheme.size()));
+    std::optional<Row> token;
+    store.Read([&](Sql& sql) {
+        token = sql.One("SELECT uid, sign_in, ban_reason, used FROM tokens JOIN accounts USING (uid) WHERE hash = $1",
+                        {hash});
+    });
+    const Millis now = clock();
+    if (!token || now - token->Number(3) > tokenLife) throw Refusal(Status::Unauthorized, "the token is not valid");
+
+    if (now - token->Number(3) > hour) {
+        try {
+            store.Write([&](Sql& sql) { sql.Run("UPDATE tokens SET used = $2 WHERE hash = $1", {hash, now}); });
+        } catch (const StoreUnavailable&) {
+            // A full disk need not stop players from reading.
+        }
+    }
+    return {token->Text(0), token->Number(1), token->Text(2)};
+}
+
+Json Accounts::NewCode(Transaction& transaction, const std::string& name, const std::string& deviceKey, Millis now) {
+    const std::string code = NewSecret();
+    transaction.Run("DELETE FROM codes WHERE name = $1 AND expires < $2", {name, now});
+    transaction.Run("INSERT INTO codes VALUES ($1, $2, $3)", {Digest(code), name, now + codeLife});
+    return {{"code", code}, {"deviceKey", deviceKey}};
+}
+
+Accounts::Login Accounts::RedeemCode(Transaction& transaction, const std::string& code, Millis now) {
+    const auto redeemed =
+        transaction.One("DELETE FROM codes WHERE hash = $1 AND expires >= $2 RETURNING name", {Digest(code), now});
+    if (!redeemed) throw Refusal(Status::Unauthorized, "the code is not valid");
+    const std::string& name = redeemed->Text(0);
+    transaction.Lock("login " + name);
+    return {name, transaction.One("SELECT uid FROM logins WHERE name = $1", {name}).value().Text(0)};
+}
+
+std::string Accounts::NewAccount(Transaction& transaction) {
+    rules::Dice dice = rolls.Take();
+    // A seeded backend that is started again draws the same ids.
+    for (;;) {
+        const std::uint64_t high = dice.Next();
+        const std::string uid = fmt::format("u{:016x}{:011x}", high, dice.Next() >> 20);
+        if (transaction.One("INSERT INTO accounts (uid) VALUES ($1) ON CONFLICT DO NOTHING RETURNING 1", {uid}))
+            return uid;
+    }
+}
+
+Json Accounts::NewToken(Transaction& transaction, const std::string& uid, Millis now) {
+    const auto account = transaction.One(
+        "UPDATE accounts SET sign_ins = sign_ins + 1, sequence = 0 WHERE uid = $1 RETURNING sign_ins", {uid});
+    const std::int64_t signIn = account.value().Number(0);
+    const std::string token = NewSecret();
+    transaction.Run("DELETE FROM tokens WHERE uid = $1 AND sign_in <= $2", {uid, signIn - tokensKept});
+    transaction.Run("INSERT INTO tokens VALUES ($1, $2, $3, $4)", {Digest(token), uid, signIn, now});
+    return {{"uid", uid}, {"token", token}};
+}
+
+}  // namespace backend

@@ -1,0 +1,48 @@
+// Who is who. An account is reached by a device's install key, or by a login (a name and a password) linked to it;
+// either way the player ends up with a token.
+#pragma once
+
+#include "backend/Clock.h"
+#include "backend/Json.h"
+#include "backend/Rolls.h"
+#include "backend/accounts/Caller.h"
+#include "backend/accounts/Limits.h"
+#include "backend/store/Store.h"
+
+namespace backend {
+
+class Accounts {
+public:
+    Accounts(Store& store, const Clock& clock, Rolls& rolls) : store(store), clock(clock), rolls(rolls) {}
+
+    Json SignInAnonymously(const Json& body, const std::string& origin);
+    // Proof of a login, good once and for a minute, to sign in or to link with.
+    Json IssueCode(const Json& body, const std::string& origin);
+    Json SignInWithCode(const Json& body);
+    void Link(const Caller& caller, const Json& body);
+
+    Caller Authenticate(const Request& request);
+
+private:
+    struct Login {
+        std::string name;
+        // Empty until the login is first used.
+        std::string uid;
+    };
+
+    Json CodeForDevice(const std::string& deviceKey);
+    Json CodeForPassword(const Json& body, const std::string& origin);
+    Json NewCode(Transaction& transaction, const std::string& name, const std::string& deviceKey, Millis now);
+    Login RedeemCode(Transaction& transaction, const std::string& code, Millis now);
+    std::string NewAccount(Transaction& transaction);
+    Json NewToken(Transaction& transaction, const std::string& uid, Millis now);
+
+    Store& store;
+    const Clock& clock;
+    Rolls& rolls;
+    RateLimit signUpsByOrigin{30, hour};
+    RateLimit passwordsByOrigin{30, 10 * minute};
+    RateLimit passwordsByName{10, 10 * minute};
+};
+
+}  // namespace backend

@@ -1,0 +1,24 @@
+// The signed-in player behind a request.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace backend {
+
+class Transaction;
+
+struct Caller {
+    std::string uid;
+    // Which of the account's sign-ins the token came from.
+    std::int64_t signIn = 0;
+    std::string banReason;
+
+    // Every transaction that writes for a player calls this, after taking its other locks. It refuses a banned player,
+    // an older sign-in and a write that its successor has overtaken, and it holds the account until the transaction
+    // ends.
+    void AdmitWrite(Transaction& transaction, std::optional<std::int64_t> sequence = {}) const;
+};
+
+}  // namespace backend

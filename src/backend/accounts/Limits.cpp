@@ -1,0 +1,61 @@
+#include "backend/accounts/Limits.h"
+
+#include <arpa/inet.h>
+
+#include "backend/Refusal.h"
+
+namespace backend {
+namespace {
+
+// The address's bytes: four of IPv4, or of IPv6 the eight that a whole household shares. Empty for loopback.
+std::string Network(const std::string& address) {
+    in6_addr parsed{};
+    const auto* bytes = reinterpret_cast<const char*>(&parsed);
+    if (inet_pton(AF_INET6, address.c_str(), &parsed) == 1) {
+        if (IN6_IS_ADDR_LOOPBACK(&parsed)) return "";
+        if (!IN6_IS_ADDR_V4MAPPED(&parsed)) return {bytes, 8};
+        bytes += 12;
+    } else if (inet_pton(AF_INET, address.c_str(), &parsed) != 1) {
+        return "unknown";
+    }
+    return bytes[0] == 127 ? "" : std::string(bytes, 4);
+}
+
+}  // namespace
+
+std::string OriginOf(const Request& request) {
+    if (!request.address.empty()) {
+        if (std::string peer = Network(request.address); !peer.empty()) return peer;
+    }
+    // A proxy appends what it saw; anything before that is the caller's own claim.
+    const std::string_view forwarded = request.Header("X-Forwarded-For");
+    if (forwarded.empty()) return "";
+    const std::string origin = Network(std::string(forwarded.substr(forwarded.find_last_of(", ") + 1)));
+    return origin.empty() ? "forwarded" : origin;
+}
+
+void RateLimit::Spend(const std::string& key, Millis now) {
+    const std::lock_guard lock(mutex);
+    if (now < periodStart || now >= periodStart + period) {
+        periodStart = now;
+        spent.clear();
+    }
+    int& count = spent[key];
+    if (count >= tries) throw Refusal(Status::TooManyTries, "too many tries; wait a while");
+    ++count;
+}
+
+std::shared_ptr<void> OpenLimit::Take(const std::string& key) {
+    {
+        const std::lock_guard lock(mutex);
+        int& count = taken[key];
+        if (count >= places) throw Refusal(Status::TooManyTries, "too many are open already");
+        ++count;
+    }
+    return {this, [this, key](void*) {
+                const std::lock_guard lock(mutex);
+                if (--taken[key] == 0) taken.erase(key);
+            }};
+}
+
+}  // namespace backend

@@ -1,0 +1,48 @@
+// How much one address or one account may ask for. Each server counts for itself, in memory.
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include "backend/Clock.h"
+#include "backend/Message.h"
+
+namespace backend {
+
+// Who a request is counted against. Empty, and so exempt, for this machine itself, unless it is a proxy that forwards
+// an address; nobody else is believed about that.
+std::string OriginOf(const Request& request);
+
+// Allows each key so many tries in a period.
+class RateLimit {
+public:
+    RateLimit(int tries, Millis period) : tries(tries), period(period) {}
+
+    // Refuses the request when the key has none left.
+    void Spend(const std::string& key, Millis now);
+
+private:
+    const int tries;
+    const Millis period;
+    std::mutex mutex;
+    Millis periodStart = 0;
+    std::unordered_map<std::string, int> spent;
+};
+
+// Allows each key so many things open at once.
+class OpenLimit {
+public:
+    explicit OpenLimit(int places) : places(places) {}
+
+    // A place that is given back when the result goes. Refuses the request when the key has none left.
+    std::shared_ptr<void> Take(const std::string& key);
+
+private:
+    const int places;
+    std::mutex mutex;
+    std::unordered_map<std::string, int> taken;
+};
+
+}  // namespace backend

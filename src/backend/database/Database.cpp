@@ -1,0 +1,156 @@
+#include "backend/database/Database.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "backend/Refusal.h"
+#include "backend/accounts/Secrets.h"
+#include "backend/database/Records.h"
+#include "backend/database/Summary.h"
+#include "backend/database/Tree.h"
+
+namespace backend {
+namespace {
+
+constexpr int maxQueryCount = 10;
+constexpr Millis bossClearWindow = 5 * minute;
+
+void Require(bool allowed, const char* otherwise = "that is not yours") {
+    if (!allowed) throw Refusal(Status::Forbidden, otherwise);
+}
+
+bool Owns(const Caller& caller, const Place& place) {
+    using enum RecordKind;
+    const bool personal =
+        place.kind == Private || place.kind == Player || place.kind == Summary || place.kind == RankingEntry;
+    return personal && place.Key() == caller.uid;
+}
+
+bool MayRead(const Caller& caller, const Place& place) {
+    using enum RecordKind;
+    return Owns(caller, place) || place.kind == Published || place.kind == BossCounters || place.kind == Summary;
+}
+
+bool MayWrite(const Caller& caller, const Place& place) {
+    return Owns(caller, place) || (place.kind == RecordKind::BossCounters && place.inside.size() == 1) ||
+           (place.kind == RecordKind::BossClear && place.inside.empty());
+}
+
+std::string ETagOf(std::string_view text) {
+    return '"' + Digest(text) + '"';
+}
+
+std::optional<std::int64_t> SequenceOf(const Request& request) {
+    const std::string_view header = request.Header("Sequence");
+    if (header.empty()) return {};
+    if (const auto sequence = WholeNumber(header)) return sequence;
+    throw Refusal(Status::Malformed, "Sequence must be a whole number");
+}
+
+// Only a player who is not banned gets to write, so these are the stored values.
+void KeepBanFields(Json& record, const Caller& caller) {
+    if (!record.is_object()) throw Refusal(Status::Malformed, "a player record is an object");
+    if (record.contains("Banned")) record["Banned"] = false;
+    if (record.contains("BanReason") || !caller.banReason.empty()) record["BanReason"] = caller.banReason;
+}
+
+// The record as it is to be stored.
+Json Vetted(const Place& place, Json record, const Caller& caller) {
+    if (record.is_null() && place.kind != RecordKind::BossClear) return record;
+    switch (place.kind) {
+        case RecordKind::Player: KeepBanFields(record, caller); return record;
+        case RecordKind::Summary: return CheckedSummary(record, caller.uid);
+        case RecordKind::RankingEntry:
+        case RecordKind::BossClear:
+            return Json::object({{"UserDataMin", CheckedSummary(Field(record, "UserDataMin"), caller.uid)}});
+        default: return record;
+    }
+}
+
+void CheckBossCount(const Json& before, const Json& after) {
+    Require(before.is_object(), "there is no such boss");
+    Json tried = before;
+    tried["TryCount"] = IntField(before, "TryCount", 0, INT_MAX - 1) + 1;
+    Json beaten = before;
+    beaten["SuccessCount"] = IntField(before, "SuccessCount", 0, INT_MAX - 1) + 1;
+    beaten["Beat"] = true;
+    Require(after == tried || after == beaten, "a write counts one try or one success");
+}
+
+// The record's path is common-dynamic/{major}/BossRankData/{boss}/{time}.
+void CheckBossClear(Sql& sql, const Path& record, const Json& stored, Millis now) {
+    const auto time = WholeNumber(record[4]);
+    Require(time && *time >= now - bossClearWindow && *time <= now + bossClearWindow,
+            "the key must be the present time");
+    const Json bosses = LoadRecord(sql, {record[0], record[1], "BossData"});
+    const Json index = *WholeNumber(record[3]);
+    Require(std::any_of(bosses.begin(), bosses.end(),
+                        [&](const Json& boss) { return NodeAt(boss, Path{"BossIndex"}) == index; }),
+            "there is no such boss");
+    Require(stored.is_null(), "that entry exists");
+}
+
+}  // namespace
+
+Response Database::Read(const Caller& caller, const Path& path) {
+    const Place place(path);
+    Require(MayRead(caller, place));
+    std::string text;
+    store.Read([&](Sql& sql) { text = LoadRecordText(sql, place.record); });
+    if (!place.inside.empty()) text = NodeAt(ParseStored(text), place.inside).dump();
+    return {.body = text, .etag = ETagOf(text)};
+}
+
+Response Database::Query(const Path& path, const Target& target) {
+    const auto parameter = [&](const char* name) { return target.query.contains(name) ? target.query.at(name) : ""; };
+    const auto count = WholeNumber(parameter("last"));
+    if (!count || *count == 0 || parameter("orderBy").empty()) {
+        throw Refusal(Status::Malformed, "a query has orderBy and last");
+    }
+
+    Path anyChild = path;
+    anyChild.push_back("0");
+    const Place child(anyChild);
+    Require(child.inside.empty() && (child.kind == RecordKind::RankingEntry || child.kind == RecordKind::BossClear));
+    const bool byKey = parameter("orderBy") == "$key";
+    Require(*count <= maxQueryCount && (byKey || Split(parameter("orderBy"), '/') == scoreKeys),
+            "only the last ten by key or by medals can be read");
+
+    Response response;
+    store.Read(
+        [&](Sql& sql) { response.body = LoadLast(sql, path, byKey ? Order::ByKey : Order::ByScore, int(*count)); });
+    return response;
+}
+
+void Database::Write(const Caller& caller, const Path& path, const Request& request) {
+    const Place place(path);
+    Require(MayWrite(caller, place));
+    const auto sequence = SequenceOf(request);
+    const std::string_view ifMatch = request.Header("If-Match");
+    Require(place.kind != RecordKind::BossCounters || !ifMatch.empty(), "boss counters are written with If-Match");
+    Json value = ParseUntrusted(request.body);
+    const Millis now = clock();
+
+    // The everyday save does not depend on what is stored, so the transaction has only to put it there.
+    std::optional<PackedRecord> packed;
+    if (place.inside.empty() && ifMatch.empty() && Owns(caller, place)) {
+        packed.emplace(place, Vetted(place, Rewritten(nullptr, place, std::move(value)), caller));
+    }
+
+    store.Write([&](Transaction& transaction) {
+        LockRecord(transaction, place.record);
+        caller.AdmitWrite(transaction, sequence);
+        if (!packed) {
+            Json stored = LoadRecord(transaction, place.record);
+            const Json& node = NodeAt(stored, place.inside);
+            if (!ifMatch.empty() && ifMatch != ETagOf(node.dump()))
+                throw Refusal(Status::Stale, "the node has changed");
+            if (place.kind == RecordKind::BossCounters) CheckBossCount(node, value);
+            if (place.kind == RecordKind::BossClear) CheckBossClear(transaction, place.record, stored, now);
+            packed.emplace(place, Vetted(place, Rewritten(std::move(stored), place, std::move(value)), caller));
+        }
+        packed->Save(transaction);
+    });
+}
+
+}  // namespace backend

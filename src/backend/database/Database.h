@@ -1,0 +1,26 @@
+// The database as a player meets it: an allow-list of what may be read and written, with everything else forbidden.
+#pragma once
+
+#include "backend/Clock.h"
+#include "backend/Message.h"
+#include "backend/Text.h"
+#include "backend/accounts/Caller.h"
+#include "backend/database/Layout.h"
+#include "backend/store/Store.h"
+
+namespace backend {
+
+class Database {
+public:
+    Database(Store& store, const Clock& clock) : store(store), clock(clock) {}
+
+    Response Read(const Caller& caller, const Path& path);
+    Response Query(const Path& path, const Target& target);
+    void Write(const Caller& caller, const Path& path, const Request& request);
+
+private:
+    Store& store;
+    const Clock& clock;
+};
+
+}  // namespace backend

@@ -1,0 +1,107 @@
+#include "backend/database/Records.h"
+
+#include <fmt/format.h>
+
+#include "backend/Message.h"
+#include "backend/Refusal.h"
+#include "backend/Text.h"
+#include "backend/database/Tree.h"
+
+namespace backend {
+namespace {
+
+std::string ParentOf(const Path& record) {
+    return Join(Keys(record).first(record.size() - 1));
+}
+
+// Numbers are padded behind a mark that precedes every other key, so that the index sorts them as numbers.
+std::string NameOf(const Path& record) {
+    const auto number = WholeNumber(record.back());
+    return number ? fmt::format("#{:019}", *number) : record.back();
+}
+
+std::string KeyOf(const std::string& name) {
+    return name.starts_with('#') ? std::to_string(std::stoll(name.substr(1))) : name;
+}
+
+std::string TextOrNull(std::optional<Row> row) {
+    return row ? std::move(row->columns[0]) : "null";
+}
+
+}  // namespace
+
+PackedRecord::PackedRecord(const Place& place, const Json& value) : path(place.record), text(value.dump()) {
+    if (text.size() > maxBodyBytes) throw Refusal(Status::TooLarge, "the record would be over 256 KiB");
+    if (place.kind == RecordKind::Player) watched = NodeAt(value, Path{std::string(watchedKey)}).dump();
+    if (place.kind == RecordKind::RankingEntry || place.kind == RecordKind::BossClear) {
+        const Json& medals = NodeAt(value, scoreKeys);
+        score = medals.is_number_integer() ? medals.get<std::int64_t>() : 0;
+    }
+}
+
+void PackedRecord::Save(Transaction& transaction) const {
+    if (!watched.empty() && LoadWatched(transaction, path) != watched) transaction.Announce(Join(path));
+    if (text == "null") {
+        transaction.Run("DELETE FROM records WHERE parent = $1 AND name = $2", {ParentOf(path), NameOf(path)});
+        return;
+    }
+    transaction.Run(
+        "INSERT INTO records VALUES ($1, $2, $3, $4, $5) ON CONFLICT (parent, name) "
+        "DO UPDATE SET score = excluded.score, watched = excluded.watched, value = excluded.value",
+        {ParentOf(path), NameOf(path), score, watched, text});
+}
+
+void LockRecord(Transaction& transaction, const Path& record) {
+    transaction.Lock(Join(record));
+}
+
+std::string LoadRecordText(Sql& sql, const Path& record) {
+    return TextOrNull(
+        sql.One("SELECT value FROM records WHERE parent = $1 AND name = $2", {ParentOf(record), NameOf(record)}));
+}
+
+Json LoadRecord(Sql& sql, const Path& record) {
+    return ParseStored(LoadRecordText(sql, record));
+}
+
+std::string LoadWatched(Sql& sql, const Path& record) {
+    return TextOrNull(
+        sql.One("SELECT watched FROM records WHERE parent = $1 AND name = $2", {ParentOf(record), NameOf(record)}));
+}
+
+Json Rewritten(Json record, const Place& place, Json value) {
+    if (record.is_null() && !place.inside.empty()) {
+        throw Refusal(Status::Conflict, fmt::format("{} does not exist; write it whole", Join(place.record)));
+    }
+    Replace(record, place.inside, std::move(value));
+    Prune(record);
+    return record;
+}
+
+std::string LoadLast(Sql& sql, const Path& branch, Order order, int count) {
+    constexpr Statement byKey = "SELECT name, value FROM records WHERE parent = $1 ORDER BY name DESC LIMIT $2";
+    constexpr Statement byScore =
+        "SELECT name, value FROM records WHERE parent = $1 AND score IS NOT NULL "
+        "ORDER BY score DESC, name DESC LIMIT $2";
+    std::vector<std::string> pairs;
+    for (const Row& row : sql.Run(order == Order::ByKey ? byKey : byScore, {Join(branch), count})) {
+        pairs.insert(pairs.begin(), fmt::format("[\"{}\",{}]", KeyOf(row.Text(0)), row.Text(1)));
+    }
+    return fmt::format("[{}]", fmt::join(pairs, ","));
+}
+
+std::vector<std::pair<Path, Json>> LoadAllBeneath(Sql& sql, const Path& branch) {
+    const std::string prefix = Join(branch);
+    std::vector<std::pair<Path, Json>> records;
+    // '0' is the character after '/'.
+    for (const Row& row :
+         sql.Run("SELECT parent, name, value FROM records WHERE parent = $1 OR (parent > $2 AND parent < $3)",
+                 {prefix, prefix + '/', prefix + '0'})) {
+        Path path = Split(row.Text(0), '/');
+        path.push_back(KeyOf(row.Text(1)));
+        records.emplace_back(std::move(path), ParseStored(row.Text(2)));
+    }
+    return records;
+}
+
+}  // namespace backend

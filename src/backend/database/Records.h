@@ -1,0 +1,50 @@
+// The rows behind the JSON tree, one for each record, so that no call costs more as the players grow in number.
+#pragma once
+
+#include "backend/Json.h"
+#include "backend/database/Layout.h"
+#include "backend/store/Store.h"
+
+namespace backend {
+
+// The one node that can be watched: it tells a device that another has taken the account over.
+inline constexpr std::string_view watchedKey = "DeviceID";
+// What rankings can be ordered by, besides their keys.
+inline const Path scoreKeys{"UserDataMin", "Medal"};
+
+// A record made ready for its row. That is most of the work of a save, so it is done outside the transaction if it can
+// be.
+class PackedRecord {
+public:
+    // The value has been pruned; null removes the record.
+    PackedRecord(const Place& place, const Json& value);
+
+    // The caller holds the record's lock.
+    void Save(Transaction& transaction) const;
+
+private:
+    Path path;
+    std::string text;
+    std::optional<std::int64_t> score;
+    // Empty for the kinds that cannot be watched.
+    std::string watched;
+};
+
+void LockRecord(Transaction& transaction, const Path& record);
+
+// A missing record is null.
+std::string LoadRecordText(Sql& sql, const Path& record);
+Json LoadRecord(Sql& sql, const Path& record);
+std::string LoadWatched(Sql& sql, const Path& record);
+
+// The record as it would be with the node at the place replaced. Refuses to start a record by writing beneath it,
+// since the stub could never be read as a whole record.
+Json Rewritten(Json record, const Place& place, Json value);
+
+enum class Order { ByKey, ByScore };
+// The greatest children of a branch, as the text of [[key, value], ...] in ascending order.
+std::string LoadLast(Sql& sql, const Path& branch, Order order, int count);
+
+std::vector<std::pair<Path, Json>> LoadAllBeneath(Sql& sql, const Path& branch);
+
+}  // namespace backend

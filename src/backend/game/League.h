@@ -1,0 +1,31 @@
+// Matchmaking. Each round that a player fights leaves a board on a shelf for its mode, round and rating, and other
+// players' runs are made of boards from the nearest shelves.
+#pragma once
+
+#include "backend/Clock.h"
+#include "backend/accounts/Caller.h"
+#include "backend/game/Bots.h"
+#include "backend/store/Store.h"
+
+namespace backend {
+
+// As the player's stored record has it; a new player's when there is none.
+Standing StandingOf(Store& store, const Caller& caller);
+
+class League {
+public:
+    League(Store& store, const Clock& clock, const rules::HeadTable& heads, const std::filesystem::path& botsFile)
+        : store(store), clock(clock), heads(heads), bots(botsFile, heads) {}
+
+    Json Opponents(const Caller& caller, const Json& body, rules::Dice dice);
+    void RecordResult(const Caller& caller, const Json& body, rules::Dice dice);
+    void AddMedals(const Caller& caller, const Json& body);
+
+private:
+    Store& store;
+    const Clock& clock;
+    const rules::HeadTable& heads;
+    Bots bots;
+};
+
+}  // namespace backend
