@@ -68,15 +68,15 @@ public:
     // Anything else. These end with `owner`.
     static Tween Value(Owner owner, float from, float to, float seconds, std::function<void(float)> set);
     static Tween Count(Owner owner, int from, int to, float seconds, std::function<void(int)> set);
-    // A number that `owner` holds: `Tween::Field(gauge, gauge->fill, 1, 0.25f)`.
+    // A number that `owner` holds: `Tween::Field(gauge, gauge->fillAmount, 1, 0.25f)`.
     static Tween Field(Owner owner, float& field, float to, float seconds);
     // Gives `set` ever more of the text, by whole characters and with whole tags.
     static Tween Type(Owner owner, std::string text, float seconds, std::function<void(const std::string&)> set);
     // The same into a label, which is emptied at once.
     template <class Label>
     static Tween Type(Ref<Label> label, std::string text, float seconds) {
-        label->SetText("");
-        return Type(label, std::move(text), seconds, [label](const std::string& typed) { label->SetText(typed); });
+        label->text.clear();
+        return Type(label, std::move(text), seconds, [label](const std::string& typed) { label->text = typed; });
     }
 
     // Tweens and calls on one timeline. An item belongs to the sequence from then on, so give it its settings first;
