@@ -1,0 +1,113 @@
+#include <fstream>
+
+#include "backend/support/BackendTest.h"
+
+namespace backend::test {
+namespace {
+
+SUITE_ON_BOTH_STORES(Accounts);
+
+json Login(const std::string& name, const std::string& password, bool create) {
+    return {{"name", name}, {"password", password}, {"create", create}};
+}
+
+TEST_P(Accounts, AnInstallKeyAlwaysLeadsToItsOwnAccount) {
+    const std::string uid = SignIn("ann").uid;
+    backend = Open();
+    EXPECT_NE(SignIn("bob").uid, uid);
+    EXPECT_EQ(SignIn("ann").uid, uid);
+    EXPECT_EQ(Stranger().Post("/auth/anonymous", {{"installKey", std::string(31, 'x')}}).status, 400);
+}
+
+TEST_P(Accounts, ATokenIsNeededAndLapsesAfterAMonthUnused) {
+    const Player ann = SignIn("ann");
+    EXPECT_EQ(Stranger().Get("index/NewVersionData").status, 401);
+    EXPECT_EQ((Player{backend.get(), ann.uid, ann.uid}.Get(ann.Record()).status), 401);
+    for (int month = 0; month < 2; ++month) {
+        now += 29 * day;
+        EXPECT_EQ(ann.Post("/fn/getTime", {}).body, now.load());
+    }
+    now += 31 * day;
+    EXPECT_EQ(ann.Post("/fn/getTime", {}).status, 401);
+}
+
+TEST_P(Accounts, ALinkedLoginMovesTheAccountToASecondDevice) {
+    const Player first = SignIn("ann");
+    const json created = Stranger().Post("/auth/code", Login("Ann", "open sesame", true)).body;
+    ASSERT_EQ(first.Post("/auth/link", created).status, 200);
+
+    EXPECT_EQ(Stranger().Post("/auth/code", Login("ann", "mine now", true)).status, 409);
+    EXPECT_EQ(Stranger().Post("/auth/code", Login("Ann", "mine now", false)).status, 401);
+    EXPECT_EQ(Stranger().Post("/auth/code", Login("Nobody", "open sesame", false)).status, 401);
+    EXPECT_EQ(Stranger().Post("/auth/code", {{"deviceKey", "guess"}}).status, 401);
+
+    const json code = Stranger().Post("/auth/code", Login("ANN", "open sesame", false)).body;
+    EXPECT_EQ(SignIn("bob").Post("/auth/link", code).status, 409);
+    const json session = Stranger().Post("/auth/signin", code).body;
+    ASSERT_EQ(session.at("uid"), first.uid);
+
+    const Player second{backend.get(), first.uid, session.at("token")};
+    EXPECT_EQ(second.Put(second.Record(), {{"Coin", 2}}), 200);
+    EXPECT_EQ(first.Put(first.Record(), {{"Coin", 1}}), 423);
+    EXPECT_EQ(first.Call("reward/daily/get", {{"kind", 0}}).status, 423);
+    EXPECT_EQ(first.Get(first.Record() + "/Coin").body, 2);
+}
+
+TEST_P(Accounts, ACodeIsGoodOnceAndForAMinute) {
+    const json created = Stranger().Post("/auth/code", Login("Ann", "open sesame", true)).body;
+    const json uid = Stranger().Post("/auth/signin", created).body.at("uid");
+    EXPECT_EQ(Stranger().Post("/auth/signin", created).status, 401);
+
+    const json device{{"deviceKey", created.at("deviceKey")}};
+    const json late = Stranger().Post("/auth/code", device).body;
+    now += minute + 1;
+    EXPECT_EQ(Stranger().Post("/auth/signin", late).status, 401);
+    EXPECT_EQ(Stranger().Post("/auth/signin", Stranger().Post("/auth/code", device).body).body.at("uid"), uid);
+}
+
+TEST_P(Accounts, TriesAreLimitedExceptOnLoopback) {
+    int attempt = 0;
+    const auto signUps = [&](const std::string& address, const std::function<std::string()>& forwarded) {
+        int accepted = 0;
+        for (int i = 0; i < 40; ++i) {
+            const json body{{"installKey", fmt::format("{:032}", ++attempt)}};
+            const Request request{"POST", "/auth/anonymous", {{"X-Forwarded-For", forwarded()}}, body.dump(), address};
+            accepted += backend->Handle(request).status == 200;
+        }
+        return accepted;
+    };
+    const auto invented = [&] { return fmt::format("198.51.100.{}", attempt % 250); };
+    EXPECT_EQ(signUps("127.0.0.1", [] { return ""; }), 40);
+    EXPECT_EQ(signUps("192.0.2.1", invented), 30);
+    EXPECT_EQ(signUps("::ffff:192.0.2.1", invented), 0);
+    EXPECT_EQ(signUps("::1", [&] { return invented() + ", 192.0.2.2"; }), 30);
+    EXPECT_EQ(signUps("::1", [&] { return fmt::format("2001:db8::{}", attempt); }), 30);
+    now += hour;
+    EXPECT_EQ(signUps("192.0.2.1", invented), 30);
+
+    for (attempt = 1; attempt <= 11; ++attempt) {
+        const Reply guess =
+            Stranger().Post("/auth/code", Login("Ann", "guess", false), {{"X-Forwarded-For", invented()}});
+        EXPECT_EQ(guess.status, attempt <= 10 ? 401 : 429);
+    }
+}
+
+TEST(AccountSecrets, NoneIsStoredInTheClear) {
+    const TempFolder folder;
+    Backend backend({BuildFolder() / "content", folder.path});
+    const Player ann = Player::SignIn(backend, "install-key");
+    const json code = ann.Post("/auth/code", Login("findable", "open sesame", true)).body;
+
+    std::ostringstream files;
+    for (const auto& file : std::filesystem::directory_iterator(folder.path))
+        files << std::ifstream(file.path()).rdbuf();
+    const std::string stored = files.str();
+    ASSERT_NE(stored.find("findable$argon2id$"), std::string::npos);
+    for (const std::string secret :
+         json{"install-key", "open sesame", ann.token, code.at("code"), code.at("deviceKey")}) {
+        EXPECT_EQ(stored.find(secret), std::string::npos) << secret;
+    }
+}
+
+}  // namespace
+}  // namespace backend::test

@@ -1,0 +1,276 @@
+#include <fstream>
+#include <future>
+
+#include "backend/support/BackendTest.h"
+
+namespace backend::test {
+namespace {
+
+SUITE_ON_BOTH_STORES(Database);
+
+TEST_P(Database, AnEmptyStoreIsSeededOnce) {
+    Player ann = SignIn("ann");
+    EXPECT_EQ(ann.Get("index/NewVersionData/LatestVersion").body, "1.0.21");
+    EXPECT_EQ(ann.Get("common-static/RemoteBalance/10/Index").body, 11);
+    EXPECT_EQ(ann.Get("common-dynamic/1/BossData/7/BossIndex").body, 7);
+    EXPECT_EQ(ann.Get("common-static/Message/Mail/0/Id").body, "common-static-mail-tutorialEnd");
+    EXPECT_EQ(ann.Get("common-static/Message/Notice/0/JSONBody").body.size(), 5);
+
+    backend->Put("index", "NewVersionData/LatestVersion", R"("1.1.0")");
+    backend->Put("common-static", "Message", "null");
+    backend = Open();
+    ann.backend = backend.get();
+    EXPECT_EQ(ann.Get("index/NewVersionData/LatestVersion").body, "1.1.0");
+    EXPECT_EQ(ann.Get("common-static/Message").body, nullptr);
+}
+
+TEST_P(Database, AWriteReplacesItsNodeAtAnyDepth) {
+    const Player ann = SignIn("ann");
+    EXPECT_EQ(ann.Put(ann.Record() + "/Coin", 1), 409);
+    const struct {
+        const char *node, *value, *record;
+    } steps[] = {
+        {"", R"({"Quest": [1, 2], "a": {"b": [], "c": {}, "d": null}, "e": ""})", R"({"Quest": [1, 2], "e": ""})"},
+        {"//Quest//1/", R"({"x": "\u0000é"})", R"({"Quest": [1, {"x": "\u0000é"}], "e": ""})"},
+        {"/Quest/1/x", "{}", R"({"Quest": [1], "e": ""})"},
+        {"/Quest/2", "3", R"({"Quest": [1, null, 3], "e": ""})"},
+        {"/Quest/99999999999", "4", R"({"Quest": {"0": 1, "2": 3, "99999999999": 4}, "e": ""})"},
+        {"", R"({"e": 1})", R"({"e": 1})"},
+        {"/e/f/0", "false", R"({"e": {"f": [false]}})"},
+        {"/e", "null", "null"},
+    };
+    for (const auto& step : steps) {
+        ASSERT_EQ(ann.Put(ann.Record() + step.node, json::parse(step.value)), 200) << step.node;
+        EXPECT_EQ(ann.Get(ann.Record()).body, json::parse(step.record)) << step.node;
+    }
+}
+
+TEST_P(Database, NoSpellingReachesAnotherPlayersNodes) {
+    const Player ann = SignIn("ann");
+    const Player eve = SignIn("eve");
+    const json secret{{"DeviceID", "secret"}};
+    for (const std::string parent :
+         {"unique-static-a/UserData", "unique-static-a/ShopData", "index/UserList",
+          "unique-static-a/NewReward/RewardData", "unique-static-a/NewReward/PremiumRewardData"}) {
+        const std::string hers = parent + "/" + ann.uid;
+        const std::string mine = parent + "/" + eve.uid;
+        ASSERT_EQ(ann.Put(hers, secret), 200);
+        for (const std::string& node :
+             {hers, hers + "/DeviceID", "/" + parent + "//" + ann.uid + "/", parent + "%2F" + ann.uid,
+              parent + "/%75" + ann.uid.substr(1), mine + "/../" + ann.uid, mine + "/%2e%2e/" + ann.uid,
+              mine + "%00/../" + ann.uid, mine + "x", parent, parent + "?orderBy=$key&last=10",
+              parent.substr(0, parent.find('/')), std::string()}) {
+            for (const int status :
+                 {eve.Get(node).status, eve.Put(node, {{"DeviceID", "mine"}}), Watcher(eve, node).Status()}) {
+                EXPECT_TRUE(status == 403 || status == 400) << node << " gave " << status;
+            }
+        }
+        EXPECT_EQ(ann.Get(hers).body, secret);
+    }
+
+    const std::string summary = "unique-static-a/UserDataMin/" + ann.uid;
+    ASSERT_EQ(ann.Put(summary, SampleSummary()), 200);
+    EXPECT_EQ(eve.Get(summary).body, SampleSummary());
+    for (const std::string& node :
+         std::vector<std::string>{summary, "rank/ranklist/" + ann.uid, "index/NewVersionData", "common-static/Message",
+                                  "common-dynamic/1/BossData", "unique-dynamic-a/x"}) {
+        EXPECT_EQ(eve.Put(node, SampleSummary()), 403) << node;
+    }
+    EXPECT_EQ(eve.Get("rank/ranklist").status, 403);
+    EXPECT_EQ(eve.Get("rank/ranklist?orderBy=$key&last=11").status, 403);
+    EXPECT_EQ(eve.Call("battle/load", {{"gameMode", 0}, {"playerId", ann.uid}}).status, 403);
+}
+
+TEST_P(Database, BadBodiesChangeNothing) {
+    const Player ann = SignIn("ann");
+    const auto nested = [](int depth) { return std::string(depth, '[') + "\"[[\\\"[\"" + std::string(depth, ']'); };
+    const auto put = [&](const std::string& body) {
+        return ann.Send(ann.Signed("PUT", "/db/" + ann.Record() + "/x", body)).status;
+    };
+    const json record{{"Big", std::string(200'000, 'a')}};
+    ASSERT_EQ(ann.Put(ann.Record(), record), 200);
+    for (const std::string& body :
+         std::vector<std::string>{"", "{", "1 2", "1e999", "\"\xff\"", {"1\0x", 3}, nested(33), nested(100'000)}) {
+        EXPECT_EQ(put(body), 400) << body.substr(0, 40);
+    }
+    EXPECT_EQ(put(std::string(maxBodyBytes, ' ') + "1"), 413);
+    EXPECT_EQ(put(json(std::string(100'000, 'b')).dump()), 413);
+    EXPECT_EQ(ann.Get(ann.Record()).body, record);
+    EXPECT_EQ(put(nested(32)), 200);
+}
+
+TEST_P(Database, AWriteCannotLandAfterItsSuccessor) {
+    Player ann = SignIn("ann");
+    EXPECT_EQ(ann.Put(ann.Record(), {{"Coin", 10}}, {{"Sequence", "10"}}), 200);
+    EXPECT_EQ(ann.Put(ann.Record(), {{"Coin", 9}}, {{"Sequence", "9"}}), 409);
+    EXPECT_EQ(ann.Get(ann.Record() + "/Coin").body, 10);
+    ann = SignIn("ann");
+    EXPECT_EQ(ann.Put(ann.Record(), {{"Coin", 1}}, {{"Sequence", "1"}}), 200);
+}
+
+TEST_P(Database, OnlyAnOperatorChangesABan) {
+    const Player ann = SignIn("ann");
+    const auto ban = [&](const char* field, const char* value) {
+        return backend->Put("unique-static-a", "UserData/" + ann.uid + "/" + field, value).status;
+    };
+    const json clean{{"Banned", false}, {"BanReason", ""}, {"Coin", 1}};
+    ASSERT_EQ(ann.Put(ann.Record(), {{"Banned", true}, {"BanReason", "mine"}, {"Coin", 1}}), 200);
+    EXPECT_EQ(ann.Get(ann.Record()).body, clean);
+
+    ASSERT_EQ(ban("BanReason", R"("cheating")"), 200);
+    ASSERT_EQ(ann.Put(ann.Record(), clean), 200);
+    ASSERT_EQ(ban("Banned", "true"), 200);
+    const Player again = SignIn("ann");
+    EXPECT_EQ(again.Put(ann.Record(), clean), 403);
+    EXPECT_EQ(again.Put(ann.Record(), nullptr), 403);
+    EXPECT_EQ(again.Call("trophy/set", {{"regionId", 1}, {"count", 1}}).status, 403);
+    EXPECT_EQ(again.Get(ann.Record()).body, (json{{"Banned", true}, {"BanReason", "cheating"}, {"Coin", 1}}));
+
+    ASSERT_EQ(ban("Banned", "false"), 200);
+    EXPECT_EQ(again.Put(ann.Record(), clean), 200);
+}
+
+TEST_P(Database, MalformedSummariesAreRefused) {
+    const Player ann = SignIn("ann");
+    const std::string entry = "rank/ranklist/" + ann.uid;
+    ASSERT_EQ(ann.Put(entry, SampleRankingEntry(3)), 200);
+    for (const json& fault :
+         json::parse(R"([{"Level": 0}, {"Level": 60}, {"Medal": -1}, {"Medal": "9"}, {"Medal": 1e10},
+            {"Region": "Pink"}, {"NickName": null}, {"NickName": "a\nb"}, {"ID": "somebody"}, {"EmblemData": 1},
+            {"EmblemData": {"EmblemIcon": null}}])")) {
+        json summary = SampleSummary();
+        summary.merge_patch(fault);
+        EXPECT_EQ(ann.Put("unique-static-a/UserDataMin/" + ann.uid, summary), 400) << fault;
+        EXPECT_EQ(ann.Put(entry + "/UserDataMin", summary), 400) << fault;
+    }
+    EXPECT_EQ(ann.Get(entry).body, SampleRankingEntry(3));
+}
+
+TEST_P(Database, RankingsGiveTheLastTenInAscendingOrder) {
+    const Player ann = SignIn("ann");
+    const auto keys = [&](const std::string& query) {
+        std::string result;
+        for (const json& pair : ann.Get("rank/ranklist/?" + query).body) result += pair[0].get<std::string>() + " ";
+        return result;
+    };
+    EXPECT_EQ(ann.Get("rank/ranklist?orderBy=$key&last=10").body, json::array());
+
+    json entries{{"B", SampleRankingEntry(50)}, {"a", SampleRankingEntry(50)}};
+    for (int key = 1; key <= 11; ++key) entries[std::to_string(key)] = SampleRankingEntry(key < 9 ? 105 - key : 50);
+    ASSERT_EQ(backend->Put("rank", "ranklist", entries.dump()).status, 200);
+    EXPECT_EQ(json::parse(backend->Get("rank", "").body).at("ranklist"), entries);
+    EXPECT_EQ(keys("orderBy=%2FUserDataMin%2FMedal&last=10"), "B a 8 7 6 5 4 3 2 1 ");
+    EXPECT_EQ(keys("orderBy=%24key&last=10"), "4 5 6 7 8 9 10 11 B a ");
+
+    backend->Put("rank", "ranklist", "null");
+    ASSERT_EQ(ann.Put("rank/ranklist/" + ann.uid, SampleRankingEntry(1)), 200);
+    EXPECT_EQ(keys("orderBy=UserDataMin/Medal&last=10"), ann.uid + " ");
+}
+
+TEST_P(Database, RacingBossCountsAreAllKept) {
+    const std::string boss = "common-dynamic/1/BossData/3";
+    std::vector<std::future<void>> players;
+    for (int i = 0; i < 8; ++i) {
+        players.push_back(std::async(std::launch::async, [&, player = SignIn(std::to_string(i))] {
+            for (int status = 412; status == 412;) {
+                Reply read = player.Get(boss);
+                read.body["TryCount"] = read.body["TryCount"].get<int>() + 1;
+                status = player.Put(boss, read.body, {{"If-Match", read.etag}});
+            }
+        }));
+    }
+    players.clear();
+
+    const Player ann = SignIn("ann");
+    const Reply read = ann.Get(boss);
+    EXPECT_EQ(read.body["TryCount"], 8);
+    const auto write = [&](const char* change, const std::string& etag) {
+        json counters = read.body;
+        counters.merge_patch(json::parse(change));
+        return ann.Put(boss, counters, {{"If-Match", etag}});
+    };
+    for (const char* cheat :
+         {R"({"TryCount": 10})", R"({"SuccessCount": 1})", R"({"Beat": true})", R"({"TryCount": 9, "BossIndex": 4})"}) {
+        EXPECT_EQ(write(cheat, read.etag), 403) << cheat;
+        EXPECT_EQ(write(cheat, "\"old\""), 412) << cheat;
+    }
+    EXPECT_EQ(write(R"({"TryCount": 9})", ""), 403);
+    EXPECT_EQ(write(R"({"SuccessCount": 1, "Beat": true})", read.etag), 200);
+}
+
+TEST_P(Database, ABossClearTakesANewKeyNearThePresent) {
+    const Player ann = SignIn("ann");
+    const auto clear = [&](int boss, Millis time) {
+        return ann.Put(fmt::format("common-dynamic/1/BossRankData/{}/{}", boss, time), SampleRankingEntry(1));
+    };
+    EXPECT_EQ(clear(2, now - 4 * minute), 200);
+    EXPECT_EQ(clear(2, now - 4 * minute), 403);
+    EXPECT_EQ(clear(2, now + 6 * minute), 403);
+    EXPECT_EQ(clear(8, now), 403);
+    EXPECT_EQ(ann.Get("common-dynamic/1/BossRankData/2?orderBy=$key&last=10").body,
+              json::array({json::array({std::to_string(now - 4 * minute), SampleRankingEntry(1)})}));
+}
+
+TEST_P(Database, AWatchSeesEachChangeHoweverItWasWritten) {
+    const Player ann = SignIn("ann");
+    Watcher watcher(ann, ann.Record() + "/DeviceID");
+    ann.Put(ann.Record(), {{"DeviceID", "phone"}});
+    watcher.ReportsUpTo("phone");
+    ann.Put(ann.Record(), {{"DeviceID", "phone"}, {"Coin", 1}});
+
+    const auto otherServer = Open();
+    Player::SignIn(*otherServer, "ann").Put(ann.Record() + "/DeviceID", "laptop");
+    watcher.ReportsUpTo("laptop");
+    backend->Put("unique-static-a", "UserData", "null");
+    EXPECT_EQ(watcher.ReportsUpTo(nullptr), (json{nullptr, "phone", "laptop", nullptr}));
+}
+
+TEST_P(Database, WatchesFromOutsideAreLimitedWhileOpen) {
+    const Player ann = SignIn("ann");
+    const auto open = [&] {
+        return std::make_unique<Watcher>(ann, ann.Record() + "/DeviceID", Headers{{"X-Forwarded-For", "192.0.2.1"}});
+    };
+    std::vector<std::unique_ptr<Watcher>> watchers(8);
+    std::ranges::generate(watchers, open);
+    EXPECT_EQ(open()->Status(), 429);
+    watchers.pop_back();
+    EXPECT_EQ(open()->Status(), 200);
+}
+
+TEST(Analytics, EventsAreAppendedToFilesOfBoundedSize) {
+    const TempFolder folder;
+    Backend backend({BuildFolder() / "content", folder.path});
+    const Player ann = Player::SignIn(backend, "ann");
+    const json event{{"name", "ses_start"}, {"params", {{"param1", "two\nlines"}}}};
+    ASSERT_EQ(ann.Post("/analytics", json::array({event})).status, 200);
+    std::filesystem::resize_file(folder.path / "analytics.jsonl", 9 << 20);
+
+    EXPECT_EQ(ann.Post("/analytics", json::array({event, 5})).status, 400);
+    ASSERT_EQ(ann.Post("/analytics", json::array({event})).status, 200);
+    const json line = json::parse(std::ifstream(folder.path / "analytics.jsonl"));
+    EXPECT_EQ(line.at("uid"), ann.uid);
+    EXPECT_EQ(line.at("params"), event["params"]);
+    EXPECT_TRUE(std::filesystem::exists(folder.path / "analytics.1.jsonl"));
+}
+
+TEST(LostPostgres, GivesUnavailableAndThenResumes) {
+    Cluster cluster;
+    const TempFolder folder;
+    const Options options{BuildFolder() / "content", folder.path, cluster.NewDatabase()};
+    Backend backend(options);
+    const Player ann = Player::SignIn(backend, "ann");
+    ASSERT_EQ(ann.Put(ann.Record(), {{"DeviceID", "phone"}}), 200);
+    Watcher watcher(ann, ann.Record() + "/DeviceID");
+
+    cluster.Crash();
+    EXPECT_EQ(ann.Put(ann.Record(), {{"DeviceID", "lost"}}), 503);
+    EXPECT_EQ(ann.Get(ann.Record()).status, 503);
+    EXPECT_EQ(backend.Handle({"GET", "/healthz"}).status, 503);
+
+    cluster.Start();
+    EXPECT_EQ(ann.Put(ann.Record(), {{"DeviceID", "laptop"}}), 200);
+    EXPECT_EQ(watcher.ReportsUpTo("laptop"), (json{"phone", "laptop"}));
+}
+
+}  // namespace
+}  // namespace backend::test

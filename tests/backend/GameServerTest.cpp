@@ -1,0 +1,221 @@
+#include <future>
+#include <set>
+
+#include "backend/support/BackendTest.h"
+#include "rules/Battle.h"
+#include "rules/Box.h"
+
+namespace backend::test {
+namespace {
+
+SUITE_ON_BOTH_STORES(GameServer);
+
+json Opponents(const Player& player, int mode = 0) {
+    return player.Call("battle/load", {{"gameMode", mode}}).body;
+}
+
+// A bot's board has no id.
+std::string Met(const Player& player, int round, int mode = 0) {
+    const json board = Opponents(player, mode).at(round - 1);
+    return board["ID"] == "" ? "bot" : board["USER_DATA_MIN"]["NickName"];
+}
+
+// The least that the board can have cost.
+int GoldSpentOn(const json& board) {
+    int gold = 0;
+    int bought = 0;
+    std::set<int> poweredUp;
+    for (const json& unit : board["PD"]) {
+        const bool leader = unit["I"] == board["DD"]["_h"];
+        for (int i = 0; !leader && i < 1 << (unit["ML"].get<int>() - 1); ++i) gold += rules::HeadPrice(bought++);
+        if (!poweredUp.insert(unit["I"].get<int>()).second) continue;
+        for (int level = 1; level < unit["PL"]; ++level) gold += rules::PowerUpPrice(level, leader);
+    }
+    return gold;
+}
+
+TEST_P(GameServer, BotsFieldElevenBoardsThatTheirGoldCouldBuy) {
+    const Player ann = SignIn("ann");
+    for (const int rating : {490, 1'000'000}) {
+        ann.Put(ann.Record(), {{"MMR", rating}});
+        for (int mode = 0; mode <= 3; ++mode) {
+            const json boards = Opponents(ann, mode);
+            ASSERT_EQ(boards.size(), 11);
+            int round = 0;
+            int earned = 0;
+            int spentBefore = 0;
+            for (const json& board : boards) {
+                SCOPED_TRACE(board.dump());
+                EXPECT_EQ(board["RC"], ++round);
+                earned += rules::RoundGold(round);
+                EXPECT_LE(GoldSpentOn(board), earned);
+                EXPECT_GT(GoldSpentOn(board), spentBefore * 0.8);
+                spentBefore = GoldSpentOn(board);
+
+                const json& units = board["PD"];
+                EXPECT_EQ(std::ranges::count_if(units, [&](const json& u) { return u["I"] == board["DD"]["_h"]; }),
+                          mode == 1 ? 2 : 1);
+                EXPECT_EQ(board.value("BPD", json::array()).size(), mode == 2 ? 3 : 0);
+                EXPECT_TRUE(mode != 3 || std::ranges::all_of(units, [](const json& u) { return u["CL"] == 7; }));
+                EXPECT_EQ(ann.Call("battle/result", {{"gameMode", mode}, {"battleData", board}}).status, 200);
+            }
+            EXPECT_GT(spentBefore, earned / 2);
+        }
+    }
+    EXPECT_EQ(ann.Call("battle/load", {{"gameMode", 4}}).status, 400);
+}
+
+TEST_P(GameServer, ABoardMeetsOtherPlayersOfItsModeRoundAndRating) {
+    const Player ann = SignIn("ann");
+    const Player bob = SignIn("bob");
+    json result = SampleResult("Ann", 3);
+    result["battleData"]["ID"] = result["battleData"]["USER_DATA_MIN"]["ID"] = ann.uid;
+    ASSERT_EQ(ann.Call("battle/result", result).status, 200);
+    json empty = SampleResult("Ann", 4);
+    empty["battleData"]["PD"] = json::array();
+    ASSERT_EQ(ann.Call("battle/result", empty).status, 200);
+
+    const json boards = Opponents(bob);
+    EXPECT_EQ(boards[2]["PD"], result["battleData"]["PD"]);
+    EXPECT_NE(boards[2]["USER_DATA_MIN"]["ID"], "");
+    EXPECT_EQ(boards.dump().find(ann.uid), std::string::npos);
+    EXPECT_EQ(Met(bob, 4), "bot");
+    EXPECT_EQ(Met(bob, 3, 1), "bot");
+    EXPECT_EQ(Met(ann, 3), "bot");
+
+    SignIn("cat").Call("battle/result", SampleResult("Cat", 3, 600));
+    for (const auto& [rating, name] : {std::pair{500, "Ann"}, {630, "Cat"}, {5000, "bot"}}) {
+        bob.Put(bob.Record(), {{"MMR", rating}});
+        EXPECT_EQ(Met(bob, 3), name);
+    }
+}
+
+TEST_P(GameServer, OnlyRecentBoardsAreKept) {
+    for (int i = 0; i < 32; ++i)
+        SignIn(std::to_string(i)).Call("battle/result", SampleResult(i < 16 ? "Old" : "New", 1));
+    const Player ann = SignIn("ann");
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(Met(ann, 1), "New");
+}
+
+TEST_P(GameServer, ImpossibleBoardsAreRefused) {
+    const Player eve = SignIn("eve");
+    const std::pair<const char*, json> faults[] = {
+        {"/PD/0/I", 9999},
+        {"/PD/0/PX", 0},
+        {"/PD/0/PY", 5},
+        {"/PD/0/PY", 1.5},
+        {"/PD/0/ML", 0},
+        {"/PD/0/ML", 1000},
+        {"/PD/0/CL", 16},
+        {"/PD/0/PL", 6},
+        {"/PD/0", nullptr},
+        {"/DD/_3", 9999},
+        {"/RC", 12},
+        {"/MOD", 1},
+        {"/PD", "x"},
+        {"/USER_DATA_MIN/Region", "Pink"},
+        {"/PD/2", SampleResult("", 1)["battleData"]["PD"][0]},
+    };
+    for (const auto& [where, value] : faults) {
+        json result = SampleResult("Eve", 1);
+        result["battleData"][json::json_pointer(where)] = value;
+        EXPECT_EQ(eve.Call("battle/result", result).status, 400) << where << " = " << value;
+    }
+    EXPECT_EQ(Met(SignIn("ann"), 1), "bot");
+}
+
+TEST_P(GameServer, PurchasesGrantWhatWasAskedFor) {
+    const Player ann = SignIn("ann");
+    ann.Put(ann.Record(), {{"Level", 20}});
+    const auto catalogue = rules::Catalogue::Load(BuildFolder() / "content");
+    const json box = ann.Call("purchases/box", {{"productId", "box_gold"}, {"isSummary", true}}).body;
+    EXPECT_EQ(box["coin"], rules::ContentsOf(*catalogue.Find("box_gold"), 20).coins);
+    EXPECT_EQ(box["productId"], "box_gold");
+    EXPECT_EQ(box["isSummary"], true);
+
+    EXPECT_EQ(ann.Call("purchases/card", {{"cardIndex", 302}, {"cardCount", 5}, {"showPopupOnReceive", true}}).body,
+              json::parse(R"({"itemType": 2, "showPopupOnReceive": true, "isSummary": false, "coin": 0, "crystal": 0,
+                  "wing": 0, "vip": false, "royal": false, "specialCardReward": 0, "card": [{"index": 302, "mt": 5}]})"));
+    int type = 0;
+    for (const char* resource : {"coin", "crystal", "wing", "specialCardReward"}) {
+        EXPECT_EQ(ann.Call("purchases/resource", {{"resourceType", type++}, {"resourceCount", 7}}).body[resource], 7);
+    }
+
+    for (const json& bad :
+         json::parse(R"([["box", {"productId": "nothing"}], ["card", {"cardIndex": 0, "cardCount": 1}],
+            ["card", {"cardIndex": 100, "cardCount": -1}], ["resource", {"resourceType": 4, "resourceCount": 1}],
+            ["resource", {"resourceType": 0, "resourceCount": 2000000000}]])")) {
+        EXPECT_EQ(ann.Call("purchases/" + bad[0].get<std::string>(), bad[1]).status, 400) << bad;
+    }
+}
+
+TEST_P(GameServer, TheCalendarPaysOnceADayAndStartsOver) {
+    const Player ann = SignIn("ann");
+    const json days = ann.Call("reward/daily/list").body.at("rewards");
+    ASSERT_EQ(days.size(), 28);
+    json history = json::array();
+    for (int claim = 0; claim < 30; ++claim) {
+        if (claim == 28) history.clear();
+        const json& reward = days[claim % 28][claim % 2];
+        EXPECT_EQ(ann.Call("reward/daily/list").body,
+                  (json{{"rewards", days}, {"index", claim % 28}, {"history", history}}));
+
+        const Headers id{{"Request-Id", std::to_string(claim)}};
+        const json grant = ann.Call("reward/daily/get", {{"kind", claim % 2}}, id).body;
+        const char* paidAt[] = {"/coin", "/crystal", "/wing", "/specialCardReward", "/card/0/mt", "/productId"};
+        EXPECT_EQ(grant.at(json::json_pointer(paidAt[reward["type"].get<int>()])),
+                  reward[reward["type"] == 5 ? "productId" : "amount"]);
+        history.push_back(claim % 2);
+
+        now = (now / day + 1) * day - 1;
+        EXPECT_EQ(ann.Call("reward/daily/get", {{"kind", claim % 2}}, id).body, grant);
+        EXPECT_EQ(ann.Call("reward/daily/get", {{"kind", 0}}).status, 409);
+        EXPECT_EQ(ann.Call("reward/daily/list").body,
+                  (json{{"rewards", days}, {"index", claim % 28}, {"history", history}}));
+        now += claim == 5 ? 3 * day : 1;
+    }
+}
+
+TEST_P(GameServer, RacingClaimsThroughTwoServersPayOnce) {
+    const auto otherServer = Open();
+    const Player ann = SignIn("ann");
+    for (int days = 0; days < 5; ++days, now += day) {
+        std::vector<std::future<int>> claims;
+        for (int i = 0; i < 12; ++i) {
+            const Player racer{i % 2 ? backend.get() : otherServer.get(), ann.uid, ann.token};
+            const Headers id{{"Request-Id", fmt::format("{}-{}", days, i)}};
+            claims.push_back(std::async(std::launch::async, [=] {
+                return racer.Call("reward/daily/get", {{"kind", 0}}, id).status;
+            }));
+        }
+        std::map<int, int> statuses;
+        for (auto& claim : claims) ++statuses[claim.get()];
+        EXPECT_EQ(statuses, (std::map<int, int>{{200, 1}, {409, 11}}));
+    }
+}
+
+TEST_P(GameServer, MedalsAddUpByRegion) {
+    const Player ann = SignIn("ann");
+    for (const auto& [region, count, status] :
+         {std::tuple{2, 3, 200}, {2, 4, 200}, {1, 1, 200}, {2, -1, 400}, {2, 100'000, 400}, {4, 1, 400}}) {
+        EXPECT_EQ(ann.Call("trophy/set", {{"regionId", region}, {"count", count}}).status, status);
+    }
+    EXPECT_EQ(backend->Get("rank", "RegionMedals").body, R"({"Blue":7,"Red":1})");
+}
+
+TEST(SeededBackend, RepeatsItsRollsButNotItsSecrets) {
+    const auto play = [] {
+        const TempFolder folder;
+        Backend backend({BuildFolder() / "content", folder.path, "", [] { return day; }, 7});
+        const Player ann = Player::SignIn(backend, "ann");
+        return std::pair(json{ann.uid, Opponents(ann), ann.Call("purchases/box", {{"productId", "box_gold"}}).body},
+                         ann.token);
+    };
+    const auto first = play();
+    const auto second = play();
+    EXPECT_EQ(first.first, second.first);
+    EXPECT_NE(first.second, second.second);
+}
+
+}  // namespace
+}  // namespace backend::test
