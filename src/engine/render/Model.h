@@ -9,7 +9,7 @@
 
 namespace engine {
 
-struct Mesh;
+class Sculpture;
 
 class Model : public Drawable {
 public:
@@ -20,7 +20,7 @@ public:
     std::optional<Color> side;
 
 private:
-    std::shared_ptr<const Mesh> mesh;
+    std::shared_ptr<Sculpture> sculpture;
 };
 
 }  // namespace engine

@@ -1,0 +1,29 @@
+#include "engine/render/Model.h"
+
+#include "engine/content/Binder.h"
+#include "engine/render/View.h"
+#include "engine/render/mesh/Sculpture.h"
+
+namespace engine {
+namespace {
+
+// Pixels a unit from which the coarse mesh's corners would show.
+constexpr float FineFrom = 85;
+
+}  // namespace
+
+REGISTER_COMPONENT(Model);
+
+void Model::Bind(Binder& bind) {
+    Drawable::Bind(bind);
+    bind.Field("side", side);
+    Data parts;
+    bind.Field("parts", parts);
+    if (parts) sculpture = Sculpture::Load(parts);
+}
+
+void Model::Draw(View& view, const Placement& placement) const {
+    if (sculpture) view.AddMesh(placement.Scale() < FineFrom ? sculpture->Coarse() : sculpture->Fine(), placement);
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlitchCameraShader.h"
+#include "engine/render/Painter.h"
+#include "engine/render/View.h"
+#include "engine/render/gl/GlitchPass.h"
+#include "engine/render/gl/Target.h"
+
+namespace engine {
+namespace {
+
+const Target& Fit(std::optional<Target>& target, Int2 size, bool multisampled) {
+    if (!target || target->size != size || target->multisampled != multisampled) target.emplace(size, multisampled);
+    return *target;
+}
+
+void PaintCanvases(Gpu& gpu, void (*paint)(Painter&)) {
+    Painter painter(gpu, gpu.CurrentTarget().size);
+    if (paint) Guard([&] { paint(painter); });
+    gpu.Flush();
+}
+
+}  // namespace
+
+struct Renderer::Targets {
+    std::optional<Target> frame;
+    // The frame without its samples, which neither a shader nor every window can take.
+    std::optional<Target> plain;
+    std::optional<GlitchPass> glitch;
+
+    const Target& PlainCopy() {
+        Fit(plain, frame->size, false);
+        frame->CopyTo(*plain);
+        return *plain;
+    }
+};
+
+Renderer::Renderer() : gpu(std::make_unique<Gpu>()), targets(std::make_unique<Targets>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(Int2 size) {
+    const bool multisampled = !Gpu::IsSoftware();
+    DrawFrame(size, multisampled);
+    (multisampled ? targets->PlainCopy() : *targets->frame).CopyToWindow();
+}
+
+void Renderer::Finish() {
+    glFinish();
+}
+
+int Renderer::DrawCalls() const {
+    return gpu->drawCalls;
+}
+
+Bitmap Renderer::Screenshot(Int2 size) {
+    DrawFrame(size, true);
+    return targets->frame->Read();
+}
+
+void Renderer::DrawFrame(Int2 size, bool multisampled) {
+    size = glm::max(size, 1);
+    gpu->drawCalls = 0;
+    gpu->atlas.Tidy();
+    gpu->SetTarget(Fit(targets->frame, size, multisampled));
+    gpu->Clear(Color::Black());
+    PaintCanvases(*gpu, paintBackground);
+
+    for (const Ref<Camera>& camera : Camera::All()) {
+        const Rect pixels{camera->viewport.min * Vec2(size), camera->viewport.max * Vec2(size)};
+        View view(*gpu, camera->WorldToPixels(size), pixels);
+        view.Gather(World::Root(), *camera);
+        view.Draw(camera->background);
+
+        if (const auto glitch = camera->object->Get<GlitchCameraShader>(); glitch && glitch->enabled) {
+            if (!targets->glitch) targets->glitch.emplace();
+            const Target& picture = targets->PlainCopy();
+            gpu->SetTarget(*targets->frame);
+            targets->glitch->Draw(*gpu, picture, *glitch);
+        }
+    }
+    PaintCanvases(*gpu, paintOverlay);
+}
+
+}  // namespace engine
