@@ -1,0 +1,50 @@
+#include "launch/GameInstance.h"
+
+#include "engine/content/Content.h"
+#include "engine/content/Scenes.h"
+#include "engine/core/Time.h"
+#include "engine/device/Application.h"
+#include "engine/device/Settings.h"
+
+namespace launch {
+namespace {
+
+using namespace engine;
+
+// Each server gets its own settings and keys, so that none learns what would open an account on another.
+std::filesystem::path FolderForServer(const GameOptions& options) {
+    if (options.server.empty()) return options.data;
+    std::string name;
+    for (const unsigned char letter : options.server.substr(0, options.server.find_last_not_of('/') + 1))
+        name += std::isalnum(letter) || letter == '.' ? std::string(1, letter) : fmt::format("%{:02X}", letter);
+    return options.data / "servers" / name;
+}
+
+}  // namespace
+
+GameInstance::GameInstance(const GameOptions& options, std::unique_ptr<cloud::Transport> transport)
+    : world(options.seed) {
+    Application::SetDeveloper(options.developer);
+    Application::SetDataFolder(FolderForServer(options));
+    Settings::Open(Application::DataFolder() / "settings.json");
+    Device::SetLanguage(options.language);
+#if __has_include("cloud/Client.cpp")
+    client = std::make_unique<cloud::Client>(std::move(transport));
+#else
+    transport.reset();
+#endif
+    const bool hasSplash = Content::Exists("scenes/Splash.yaml");
+    Scenes::Load(options.scene == "Splash" && !hasSplash ? "Gallery" : options.scene);
+}
+
+GameInstance::~GameInstance() {
+    Application::quitting.Raise();
+}
+
+void GameInstance::SleepUntil(double epochMs) {
+    Application::paused.Raise();
+    Time::SetVirtualCalendar(epochMs);
+    Application::resumed.Raise();
+}
+
+}  // namespace launch

@@ -1,0 +1,62 @@
+#include "launch/Play.h"
+
+#include <thread>
+
+#include "backend/Backend.h"
+#include "cloud/HttpsTransport.h"
+#include "engine/audio/Speaker.h"
+#include "engine/content/Content.h"
+#include "engine/core/Time.h"
+#include "engine/device/Application.h"
+#include "engine/device/Pacer.h"
+#include "engine/device/Screen.h"
+#include "engine/device/Window.h"
+#include "engine/render/Renderer.h"
+#include "launch/EmbeddedTransport.h"
+#include "launch/GameInstance.h"
+
+namespace launch {
+namespace {
+
+using namespace engine;
+
+double WallMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+void RunUntilQuit(GameInstance& game, Window& window, Renderer& renderer) {
+    Pacer pacer;
+    for (double last = Pacer::Clock(); !Application::WantsToQuit();) {
+        const double now = Pacer::Clock();
+        const Pacer::Frame frame = pacer.Advance(now - std::exchange(last, now));
+        if (frame.slept) game.SleepUntil(WallMs());
+        window.PollEvents();
+        for (int step = 0; step < frame.steps && !Application::WantsToQuit(); ++step) {
+            // The calendar reads the wall only here, so that after a sleep it still knows when the sleep began.
+            Time::SetVirtualCalendar(WallMs());
+            World::Step();
+        }
+        if (frame.steps > 0 && !window.IsMinimised()) {
+            Guard([&] { renderer.Draw(Screen::Size()); });
+            window.Present();
+        }
+        std::this_thread::sleep_for(std::chrono::duration<double>(now + pacer.UntilNextStep() - Pacer::Clock()));
+    }
+}
+
+}  // namespace
+
+void Play(const GameOptions& options, bool fullscreen) {
+    Window window("Quarnel", fullscreen);
+    Renderer renderer;
+    const Speaker speaker;
+
+    std::optional<backend::Backend> backend;
+    if (options.server.empty()) backend.emplace(backend::Options{.content = Content::Root(), .data = options.data});
+    GameInstance game(options, backend
+                                   ? std::make_unique<EmbeddedTransport>(*backend, EmbeddedTransport::Thread::Worker)
+                                   : cloud::MakeHttpsTransport(options.server, options.caFile));
+    RunUntilQuit(game, window, renderer);
+}
+
+}  // namespace launch

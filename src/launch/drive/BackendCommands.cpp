@@ -1,0 +1,49 @@
+// The other side: the embedded store as its operator sees it, and the network on the way there.
+#include "backend/Backend.h"
+#include "engine/core/Time.h"
+#include "launch/drive/Command.h"
+
+namespace launch {
+namespace {
+
+Json BodyOf(const backend::Response& response) {
+    if (response.status != 200) throw CommandError("the store answered {}: {}", response.status, response.body);
+    return Json::parse(response.body);
+}
+
+// "$uid" stands for the signed-in player's id.
+std::string ReadPath(Driver& driver, Words& words) {
+    constexpr std::string_view mark = "$uid";
+    std::string path = words.Word("PATH");
+    if (const size_t at = path.find(mark); at != path.npos)
+        path.replace(at, mark.size(), driver.Do("record")["uid"].get<std::string>());
+    return path;
+}
+
+const Command db("db", [](Driver& driver, Words& words) -> Json {
+    const bool put = words.Choice({"get", "put"}) == "put";
+    const std::string instance = words.Word("INSTANCE");
+    const std::string path = ReadPath(driver, words);
+    const Json value = put ? words.Value() : Json();
+    words.End();
+    backend::Backend& store = driver.EmbeddedBackend();
+    if (put) BodyOf(store.Put(instance, path, value.dump()));
+    return {{"value", BodyOf(store.Get(instance, path))}};
+});
+
+const Command net("net", [](Driver& driver, Words& words) -> Json {
+    const std::string what = words.Choice({"up", "down", "fail", "delay"});
+    if (what == "fail") {
+        driver.network.failing.push_back(words.Word("PATH-PREFIX"));
+    } else if (what == "delay") {
+        const int steps = static_cast<int>(words.Seconds() * engine::Time::StepsPerSecond);
+        driver.network.delaySteps = std::max(steps, NetworkConditions::UsualDelaySteps);
+    } else {
+        driver.network.up = what == "up";
+    }
+    words.End();
+    return {};
+});
+
+}  // namespace
+}  // namespace launch

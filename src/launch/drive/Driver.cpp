@@ -1,0 +1,167 @@
+#include "launch/drive/Driver.h"
+
+#include <iostream>
+#include <thread>
+
+#include "backend/Backend.h"
+#include "cloud/HttpsTransport.h"
+#include "engine/content/Content.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/device/Application.h"
+#include "engine/device/Window.h"
+#include "engine/render/Renderer.h"
+#include "launch/EmbeddedTransport.h"
+#include "launch/GameInstance.h"
+#include "launch/drive/Command.h"
+
+namespace launch {
+namespace {
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+constexpr double NewYearNoon2027 = 1'798'804'800'000;
+// How long a server may take, on the wall, to tell a watch of a change.
+constexpr auto ServerGrace = 4s;
+
+int StepsIn(double seconds) {
+    return static_cast<int>(std::lround(seconds * Time::StepsPerSecond));
+}
+
+}  // namespace
+
+struct Driver::TemporaryFolder {
+    TemporaryFolder() {
+        if (!mkdtemp(path.data())) throw std::runtime_error("cannot make a temporary folder");
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+
+    std::string path = std::filesystem::temp_directory_path() / "quarnel-drive-XXXXXX";
+};
+
+Driver::Driver(DriverOptions given) : options(std::move(given)) {
+    if (options.data.empty()) {
+        temporary = std::make_unique<TemporaryFolder>();
+        options.data = temporary->path;
+    }
+    const double now = options.now.value_or(options.server.empty() ? NewYearNoon2027 : Time::CalendarMs());
+    if (options.server.empty()) {
+        Time::SetVirtualCalendar(now);
+        backend = std::make_unique<backend::Backend>(backend::Options{
+            .content = Content::Root(),
+            .data = options.data,
+            .clock = [] { return static_cast<int64_t>(Time::CalendarMs()); },
+            .seed = options.seed,
+        });
+    }
+    Start(now);
+}
+
+Driver::~Driver() = default;
+
+void Driver::Start(double epochMs) {
+    auto real = backend ? std::make_unique<EmbeddedTransport>(*backend, EmbeddedTransport::Thread::Caller)
+                        : cloud::MakeHttpsTransport(options.server, options.caFile);
+    game = std::make_unique<GameInstance>(options, std::make_unique<SimulatedNetwork>(std::move(real), network));
+    Time::SetVirtualCalendar(epochMs);
+    Screen::SetSize(options.size);
+    Step();
+}
+
+void Driver::Quit() {
+    game.reset();
+    earlierFaults = Faults();
+    Log::ClearFaults();
+}
+
+void Driver::Restart(double seconds) {
+    const double epochMs = Time::CalendarMs() + seconds * 1000;
+    options.size = Screen::Size();
+    Quit();
+    Start(epochMs);
+}
+
+Json Driver::Run(std::string_view line) {
+    try {
+        Json answer = {{"ok", true}};
+        if (const Json more = Do(line); !more.is_null()) answer.update(more);
+        return answer;
+    } catch (const std::exception& error) {
+        return {{"ok", false}, {"error", error.what()}};
+    }
+}
+
+Json Driver::Do(std::string_view line) {
+    Words words(line);
+    const Command::Handler handler = Command::Named(words.Word("a command"));
+    if (!game) throw CommandError("the game has ended");
+    return handler(*this, words);
+}
+
+bool Driver::Play(std::istream& commands, std::ostream& answers, bool stopAtFailure) {
+    bool succeeded = true;
+    std::string line;
+    for (int number = 1; (succeeded || !stopAtFailure) && std::getline(commands, line); ++number) {
+        if (Words(line).AtEnd()) continue;
+        Json answer = Run(line);
+        if (answer["ok"] != true) {
+            succeeded = false;
+            answer["line"] = number;
+        }
+        answers << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    }
+    return succeeded;
+}
+
+std::vector<std::string> Driver::Faults() const {
+    std::vector<std::string> faults = earlierFaults;
+    faults.insert(faults.end(), Log::Faults().begin(), Log::Faults().end());
+    return faults;
+}
+
+void Driver::Step(int steps) {
+    for (; steps > 0 && !HasQuit(); --steps) World::Step();
+}
+
+void Driver::Wait(double seconds) {
+    Step(StepsIn(seconds));
+}
+
+bool Driver::StepUntil(const std::function<bool()>& condition, double seconds) {
+    const auto graceEnds = std::chrono::steady_clock::now() + (backend ? 0s : ServerGrace);
+    for (int steps = StepsIn(seconds); !condition(); --steps) {
+        if (HasQuit()) return false;
+        if (steps <= 0) {
+            if (std::chrono::steady_clock::now() >= graceEnds) return false;
+            std::this_thread::sleep_for(std::chrono::duration<float>(Time::Step));
+        }
+        Step();
+    }
+    return true;
+}
+
+void Driver::Sleep(double seconds) {
+    game->SleepUntil(Time::CalendarMs() + seconds * 1000);
+    Step();
+}
+
+bool Driver::HasQuit() const {
+    return Application::WantsToQuit();
+}
+
+Renderer& Driver::Renderer() {
+    Window::NeedContext();
+    if (!renderer) renderer = std::make_unique<engine::Renderer>();
+    return *renderer;
+}
+
+backend::Backend& Driver::EmbeddedBackend() {
+    if (!backend) throw CommandError("there is no embedded backend with --server");
+    return *backend;
+}
+
+}  // namespace launch

@@ -1,0 +1,84 @@
+// The real game with no window and a virtual clock, played by the commands of docs/drive.md. Scripts, tests and
+// benchmarks all play through it; it has a world of its own, so only one exists at a time.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/device/Screen.h"
+#include "launch/GameOptions.h"
+#include "launch/drive/SimulatedNetwork.h"
+
+namespace backend {
+class Backend;
+}
+
+namespace engine {
+class Renderer;
+}
+
+namespace launch {
+
+class GameInstance;
+
+// Keeps its keys in order, so that every answer starts with "ok".
+using Json = nlohmann::ordered_json;
+
+// Without `data`, the driver makes a temporary folder.
+struct DriverOptions : GameOptions {
+    // Epoch milliseconds. Otherwise noon of 1 January 2027, or the wall's time when there is a server to agree with.
+    std::optional<double> now;
+    engine::Int2 size{engine::Screen::DefaultWidth, engine::Screen::DefaultHeight};
+    bool skipTutorial = false;
+};
+
+class Driver {
+public:
+    // Returns with the first scene showing.
+    explicit Driver(DriverOptions options = {});
+    ~Driver();
+
+    // Answers {"ok": true, ...} or {"ok": false, "error": ...}.
+    Json Run(std::string_view line);
+    // For set-up in tests and benchmarks: as Run, but a failure is thrown.
+    Json Do(std::string_view line);
+    // Answers each line on a line of its own. True when no command failed.
+    bool Play(std::istream& commands, std::ostream& answers, bool stopAtFailure);
+
+    // Ends the run as closing the window would.
+    void Quit();
+    // Every fault since the driver was made, across restarts.
+    std::vector<std::string> Faults() const;
+
+    // What commands are made of.
+    void Step(int steps = 1);
+    void Wait(double seconds);
+    // False when it is still not so after that long.
+    bool StepUntil(const std::function<bool()>& condition, double seconds);
+    void Sleep(double seconds);
+    // Quits and starts again on the same data folder, that much later.
+    void Restart(double seconds);
+    // Whether the game itself has asked to end; no time passes after that.
+    bool HasQuit() const;
+    // Starts GL when it is first asked for.
+    engine::Renderer& Renderer();
+    // Throws when the game plays on a server.
+    backend::Backend& EmbeddedBackend();
+
+    NetworkConditions network;
+
+private:
+    struct TemporaryFolder;
+
+    void Start(double epochMs);
+
+    DriverOptions options;
+    std::unique_ptr<TemporaryFolder> temporary;
+    std::unique_ptr<backend::Backend> backend;
+    std::unique_ptr<engine::Renderer> renderer;
+    std::unique_ptr<GameInstance> game;
+    std::vector<std::string> earlierFaults;
+};
+
+}  // namespace launch

@@ -1,0 +1,29 @@
+// Letting time pass: with the game running, asleep or closed.
+#include "launch/drive/Command.h"
+
+namespace launch {
+namespace {
+
+double OnlySeconds(Words& words) {
+    const double seconds = words.Seconds();
+    words.End();
+    return seconds;
+}
+
+const Command wait("wait", [](Driver& driver, Words& words) -> Json {
+    driver.Wait(OnlySeconds(words));
+    return {};
+});
+
+const Command away("away", [](Driver& driver, Words& words) -> Json {
+    driver.Sleep(OnlySeconds(words));
+    return {};
+});
+
+const Command restart("restart", [](Driver& driver, Words& words) -> Json {
+    driver.Restart(words.AtEnd() ? 0 : OnlySeconds(words));
+    return {};
+});
+
+}  // namespace
+}  // namespace launch
