@@ -20,8 +20,14 @@ function(add_suite name shards)
     endforeach()
 endfunction()
 
+# Throw-away folders, processes, clusters and connections for whatever exercises the server.
+add_library(sandbox STATIC tests/sandbox/Sandbox.cpp tests/sandbox/Wire.cpp)
+target_include_directories(sandbox PUBLIC tests)
+target_link_libraries(sandbox PUBLIC fmt::fmt PkgConfig::storage)
+
 add_suite(engine-tests 2 SOURCES tests/engine/*.cpp USES engine LIBRARIES)
-add_suite(backend-tests 4 SOURCES tests/backend/*.cpp tests/rules/*.cpp USES backend rules LIBRARIES PkgConfig::storage)
+add_suite(backend-tests 4 SOURCES tests/backend/*.cpp tests/rules/*.cpp USES backend rules LIBRARIES sandbox)
+add_dependencies(backend-tests quarnel-server)
 add_suite(game-tests 8 SOURCES tests/game/*.cpp tests/cloud/*.cpp USES ${whole_game} LIBRARIES)
 
 # A script's first line may give the driver's arguments: "# args: --skip-tutorial --seed 3".
@@ -40,4 +46,12 @@ foreach(source ${benchmarks})
     set_target_properties(bench-${name} PROPERTIES EXCLUDE_FROM_ALL ON)
     list(APPEND benchmark_targets bench-${name})
 endforeach()
-add_custom_target(benchmarks DEPENDS ${benchmark_targets})
+add_program(bench-server SOURCES bench/server/*.cpp USES backend rules LIBRARIES sandbox)
+add_dependencies(bench-server quarnel-server)
+set_target_properties(bench-server PROPERTIES EXCLUDE_FROM_ALL ON)
+add_custom_target(benchmarks DEPENDS ${benchmark_targets} bench-server)
+
+# scripts/fuzz-server builds and runs this with clang.
+if(CMAKE_CXX_FLAGS MATCHES "fuzzer-no-link")
+    add_program(fuzz-server SOURCES tests/fuzz/*.cpp USES backend rules LIBRARIES sandbox -fsanitize=fuzzer)
+endif()

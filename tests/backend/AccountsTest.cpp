@@ -1,6 +1,6 @@
 #include <fstream>
 
-#include "backend/support/BackendTest.h"
+#include "backend/BackendTest.h"
 
 namespace backend::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <fstream>
 #include <future>
 
-#include "backend/support/BackendTest.h"
+#include "backend/BackendTest.h"
 
 namespace backend::test {
 namespace {

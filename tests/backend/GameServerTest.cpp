@@ -1,7 +1,7 @@
 #include <future>
 #include <set>
 
-#include "backend/support/BackendTest.h"
+#include "backend/BackendTest.h"
 #include "rules/Battle.h"
 #include "rules/Box.h"
 

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "backend/support/Sandbox.h"
+#include "sandbox/Sandbox.h"
 
 namespace rules {
 namespace {

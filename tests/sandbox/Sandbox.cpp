@@ -1,4 +1,4 @@
-#include "backend/support/Sandbox.h"
+#include "sandbox/Sandbox.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>

@@ -1,4 +1,4 @@
-#include "backend/support/BackendTest.h"
+#include "backend/BackendTest.h"
 
 namespace backend::test {
 

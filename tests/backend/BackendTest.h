@@ -8,8 +8,8 @@
 
 #include "backend/Backend.h"
 #include "backend/Clock.h"
-#include "backend/support/Samples.h"
-#include "backend/support/Sandbox.h"
+#include "sandbox/Samples.h"
+#include "sandbox/Sandbox.h"
 
 namespace backend::test {
 

@@ -1,0 +1,112 @@
+// The real quarnel-server under many connections.
+
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <deque>
+#include <fstream>
+#include <future>
+#include <latch>
+
+#include "Measures.h"
+#include "RawDatabase.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/Wire.h"
+
+namespace backend::test {
+namespace {
+
+constexpr int connections = 64;
+constexpr double seconds = 3;
+
+std::vector<std::string> TlsOptions(const TempFolder& folder) {
+    MakeCertificate(folder.path / "server", "IP:127.0.0.1");
+    return {"--cert", folder.path / "server.crt", "--key", folder.path / "server.key"};
+}
+
+double BareCommitsPerSecond() {
+    const TempFolder folder;
+    RawDatabase database(folder.path / "bare.db");
+    database.Run("PRAGMA journal_mode = WAL");
+    database.Run("PRAGMA synchronous = FULL");
+    database.Run("CREATE TABLE records (name TEXT PRIMARY KEY, value TEXT)");
+    const Stopwatch watch;
+    int commits = 0;
+    for (; watch.Seconds() < seconds; ++commits) {
+        database.Run("INSERT INTO records VALUES (?1, ?2) ON CONFLICT (name) DO UPDATE SET value = ?2",
+                     {std::to_string(commits % connections), PlayerRecordText(commits)});
+    }
+    return commits / watch.Seconds();
+}
+
+// The milliseconds that each acknowledged save took.
+std::vector<double> SaveRepeatedly(Wire& wire, std::latch& ready) {
+    std::vector<double> times;
+    ready.arrive_and_wait();
+    for (const Stopwatch run; run.Seconds() < seconds;) {
+        const int number = static_cast<int>(times.size());
+        const Stopwatch save;
+        const int status =
+            wire.Call("PUT", wire.Record(), PlayerRecordText(number), fmt::format("Sequence: {}\r\n", number)).status;
+        if (status != 200) throw std::runtime_error(fmt::format("a save was answered {}", status));
+        times.push_back(save.Seconds() * 1000);
+    }
+    return times;
+}
+
+int ResidentMegabytes(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    int kilobytes = 0;
+    for (std::string word; status >> word;) {
+        if (word == "VmRSS:") status >> kilobytes;
+    }
+    return kilobytes / 1000;
+}
+
+}  // namespace
+
+void MeasureSaves() {
+    const double bare = BareCommitsPerSecond();
+    fmt::print("bare loop, one durable commit for each record of {} bytes: {:.0f} writes/s\n",
+               PlayerRecordText(0).size(), bare);
+    for (const bool tls : {false, true}) {
+        const TempFolder folder;
+        const ServerProcess server(folder.path, tls ? TlsOptions(folder) : std::vector<std::string>());
+        std::deque<Wire> wires;
+        for (int i = 0; i < connections; ++i) wires.emplace_back(server.port, tls).SignIn(std::to_string(i));
+
+        std::latch ready(connections + 1);
+        std::vector<std::future<std::vector<double>>> players;
+        for (Wire& wire : wires)
+            players.push_back(std::async(std::launch::async, SaveRepeatedly, std::ref(wire), std::ref(ready)));
+        const Stopwatch run;
+        ready.arrive_and_wait();
+        std::vector<double> times;
+        for (auto& player : players) std::ranges::copy(player.get(), std::back_inserter(times));
+        const double rate = times.size() / run.Seconds();
+        fmt::print(
+            "{} connections over {}: {:.0f} writes/s ({:.2f} times the bare loop), median {:.1f} ms, p99 {:.1f} ms\n",
+            connections, tls ? "HTTPS" : "HTTP", rate, rate / bare, Percentile(times, 50), Percentile(times, 99));
+    }
+}
+
+void MeasureWatches() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+
+    const TempFolder folder;
+    const ServerProcess server(folder.path, TlsOptions(folder));
+    const int idle = ResidentMegabytes(server.id);
+    std::deque<Wire> wires;
+    while (wires.size() < 10'000) {
+        Wire& wire = wires.emplace_back(server.port, true);
+        wire.SignIn(std::to_string(wires.size()));
+        if (wire.Watch().empty()) throw std::runtime_error("a watch was refused");
+    }
+    fmt::print("{} players watching over HTTPS: {} MB resident ({} MB with none)\n", wires.size(),
+               ResidentMegabytes(server.id), idle);
+}
+
+}  // namespace backend::test

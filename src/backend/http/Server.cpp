@@ -1,0 +1,130 @@
+#include "backend/http/Server.h"
+
+#include <fmt/format.h>
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <csignal>
+#include <thread>
+
+#include "backend/Text.h"
+#include "backend/accounts/Limits.h"
+#include "backend/http/Session.h"
+
+namespace backend {
+namespace {
+
+// Workers mostly wait for the disk, and the more of them wait together the larger each group that is committed.
+constexpr int workerThreads = 96;
+constexpr int connectionsPerOrigin = 500;
+
+// One thread and the connections that it serves.
+struct Loop {
+    void Start() {
+        thread = std::thread([this] { context.run(); });
+    }
+
+    void Stop() {
+        context.stop();
+        thread.join();
+    }
+
+    asio::io_context context{1};
+    asio::executor_work_guard<asio::io_context::executor_type> work{context.get_executor()};
+    std::thread thread;
+};
+
+tcp::endpoint Resolve(const std::string& listen) {
+    const std::size_t colon = listen.rfind(':');
+    const auto port = colon == std::string::npos ? std::nullopt : WholeNumber(listen.substr(colon + 1));
+    if (!port || *port > 65535 || colon == 0) throw std::runtime_error("the address to listen on is HOST:PORT");
+    std::string host = listen.substr(0, colon);
+    std::erase_if(host, [](char c) { return c == '[' || c == ']'; });
+    asio::io_context context;
+    return *tcp::resolver(context).resolve(host, std::to_string(*port)).begin();
+}
+
+}  // namespace
+
+class Server::Acceptor {
+public:
+    Acceptor(Backend& backend, const ServerOptions& options)
+        : setting{backend, workers.get_executor(), options.patience} {
+        endpoint = Resolve(options.listen);
+        if (!options.certificate.empty()) {
+            tls = LoadTls(options.certificate, options.key);
+        } else if (!endpoint.address().is_loopback()) {
+            throw std::runtime_error("plain HTTP is for loopback only; any other address needs --cert and --key");
+        }
+        // OpenSSL writes to its sockets without asking to be spared the signal.
+        std::signal(SIGPIPE, SIG_IGN);
+        listening = tcp::acceptor(door.context, endpoint);
+        endpoint = listening.local_endpoint();
+        Accept();
+        door.Start();
+        for (Loop& loop : loops) loop.Start();
+    }
+
+    // Workers refer to their sessions and post to their loops, so the loops are destroyed only once they have finished.
+    ~Acceptor() {
+        door.Stop();
+        for (Loop& loop : loops) loop.Stop();
+        workers.join();
+    }
+
+    tcp::endpoint endpoint;
+    TlsContext tls{nullptr, SSL_CTX_free};
+
+private:
+    void Accept() {
+        const asio::any_io_executor home = loops[accepted++ % loops.size()].context.get_executor();
+        listening.async_accept(home, [this](boost::system::error_code error, tcp::socket socket) {
+            if (!error) {
+                Admit(std::move(socket));
+                return Accept();
+            }
+            // Most likely there are no descriptors left, and trying again at once would only spin.
+            pause.expires_after(std::chrono::milliseconds(100));
+            pause.async_wait([this](boost::system::error_code) { Accept(); });
+        });
+    }
+
+    void Admit(tcp::socket socket) try {
+        const std::string address = socket.remote_endpoint().address().to_string();
+        const std::string origin = OriginOf({.address = address});
+        const auto place = origin.empty() ? nullptr : connections.Take(origin);
+        const auto home = socket.get_executor();
+        auto channel = std::make_shared<Channel>(std::move(socket), tls.get());
+        asio::co_spawn(home, Converse(std::move(channel), address, setting), [place](std::exception_ptr) {});
+    } catch (const std::exception&) {
+        // The caller has gone already, or has too many connections; either way this one closes.
+    }
+
+    OpenLimit connections{connectionsPerOrigin};
+    asio::thread_pool workers{workerThreads};
+    const SessionSetting setting;
+    std::array<Loop, 3> loops;
+    // Last, because a pending accept holds a socket of one of the other loops.
+    Loop door;
+    tcp::acceptor listening{door.context};
+    asio::steady_timer pause{door.context};
+    std::size_t accepted = 0;
+};
+
+Server::Server(Backend& backend, const ServerOptions& options)
+    : acceptor(std::make_unique<Acceptor>(backend, options)) {}
+
+Server::~Server() = default;
+
+int Server::Port() const {
+    return acceptor->endpoint.port();
+}
+
+std::string Server::Url() const {
+    const auto address = acceptor->endpoint.address();
+    const std::string host = address.is_v6() ? '[' + address.to_string() + ']' : address.to_string();
+    return fmt::format("{}://{}:{}", acceptor->tls ? "https" : "http", host, Port());
+}
+
+}  // namespace backend

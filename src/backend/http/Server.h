@@ -1,0 +1,38 @@
+// Puts a backend behind HTTPS. A few threads move the bytes of every connection, and a larger pool waits on the store,
+// so an open watch or a slow caller holds no thread.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace backend {
+
+class Backend;
+
+struct ServerOptions {
+    // HOST:PORT, with an IPv6 host in brackets. Port 0 takes any that is free.
+    std::string listen = "127.0.0.1:8080";
+    // PEM files. Without them the server speaks plain HTTP, and listens on loopback only.
+    std::filesystem::path certificate;
+    std::filesystem::path key;
+    // How long a caller may take over a handshake, over a whole request, or over taking an answer.
+    std::chrono::milliseconds patience{10'000};
+};
+
+class Server {
+public:
+    // Serves until it is destroyed. Throws when it cannot listen.
+    Server(Backend& backend, const ServerOptions& options);
+    ~Server();
+
+    int Port() const;
+    std::string Url() const;
+
+private:
+    class Acceptor;
+    std::unique_ptr<Acceptor> acceptor;
+};
+
+}  // namespace backend
