@@ -121,6 +121,17 @@ void AddComponent(Blueprint& blueprint, const Data& typeName) {
     blueprint.components.push_back(type);
 }
 
+// Whether a template that this one starts from has the parameter. A broken chain is reported when it is worked in.
+bool InheritsParameter(Data body, std::string_view name) {
+    std::vector<std::string> seen;
+    while (body["use"] && !std::ranges::count(seen, body["use"].Text()) && Content::Exists(body["use"].Text() + ".yaml")) {
+        body = Content::Load(seen.emplace_back(body["use"].Text()));
+        const Entries& parameters = body["params"].Entries();
+        if (FindEntry(parameters, name) != parameters.end()) return true;
+    }
+    return false;
+}
+
 class Expander {
 public:
     Blueprint Expand(const Data& node) {
@@ -140,12 +151,17 @@ private:
         const Data& body = Content::Load(path);
 
         Entries parameters = body["params"].Entries();
+        Entries passedOn;
         Entries rest;
         for (const auto& [key, value] : user.Entries()) {
-            if (key != "use") SetEntry(FindEntry(parameters, key) != parameters.end() ? parameters : rest, key, value);
+            if (key == "use") continue;
+            const bool own = FindEntry(parameters, key) != parameters.end();
+            SetEntry(own ? parameters : InheritsParameter(body, key) ? passedOn : rest, key, value);
         }
+        Entries filled = (parameters.empty() ? body : Substitute(Without(body, "params"), parameters)).Entries();
+        for (const auto& [key, value] : passedOn) SetEntry(filled, key, value);
         open.push_back(path);
-        blueprint = Expand(parameters.empty() ? body : Substitute(Without(body, "params"), parameters));
+        blueprint = Expand(body.WithEntries(std::move(filled)));
         open.pop_back();
         if (!body["name"]) blueprint.name = path.substr(path.rfind('/') + 1);
         return user.WithEntries(std::move(rest));

@@ -23,6 +23,8 @@ public:
 
     // The canvases that are drawn by themselves and not as part of the one above, bottom first.
     static std::vector<Ref<Canvas>> Stack();
+    // Those of the stack that no opaque one hides.
+    static std::vector<Ref<Canvas>> Uncovered();
 
     void SetReferenceResolution(Vec2 size);
     Vec2 ReferenceResolution() const { return referenceResolution; }

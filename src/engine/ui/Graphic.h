@@ -5,7 +5,10 @@
 
 namespace engine {
 
-class Brush;
+struct Brush;
+
+// What edges and outlines are drawn in, unless content says otherwise.
+inline constexpr Color DefaultInk{0.114f, 0.094f, 0.22f};
 
 enum class Touch {
     Takes,
@@ -17,7 +20,7 @@ enum class Touch {
 class Graphic : public Visual {
 public:
     void Bind(Binder& bind) override;
-    virtual void Draw(Brush& brush) const = 0;
+    virtual void Draw(const Brush& brush) const = 0;
 
     void SetTakesTouches(bool takes) { touch = takes ? Touch::Takes : Touch::Deaf; }
 

@@ -8,13 +8,15 @@
 
 namespace engine {
 
+struct Patch;
+
 // The way a partly filled image grows. Radial ones start at the top.
 enum class Fill { Right, Left, Up, Down, Clockwise, CounterClockwise };
 
 class Image : public Graphic {
 public:
     void Bind(Binder& bind) override;
-    void Draw(Brush& brush) const override;
+    void Draw(const Brush& brush) const override;
 
     Sprite sprite;
     // From 0 to 1.
@@ -22,16 +24,21 @@ public:
     Fill fill = Fill::Right;
     // Off, the sprite is stretched over the rectangle.
     bool keepAspect = true;
-    // Left, top, right and bottom borders, in the sprite's units, that keep their size while the middle stretches.
-    Vec4 slice{0};
+    // A sprite with borders is always stretched; they are drawn this many times their own size.
+    float borderScale = 1;
     // The size at which the sprite repeats; 0 for once.
     Vec2 tile{0};
-    // With no sprite: the colour runs from this tint at the top to `color` at the bottom.
+    // The colour runs from this at the top to `color` at the bottom.
     std::optional<Color> colorTop;
 
 protected:
     // The part of a rectangle that a straight fill leaves.
     Rect Filled(Rect rect) const;
+
+private:
+    void DrawPiece(const Brush& brush, const Patch& patch, Rect rect, Rect uv) const;
+    void DrawTiles(const Brush& brush) const;
+    void DrawSector(const Brush& brush, Rect rect) const;
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 class ModelView : public Graphic {
 public:
     ModelView() { touch = Touch::Deaf; }
-    void Draw(Brush& brush) const override;
+    void Draw(const Brush& brush) const override;
 };
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 // The rounded slab that buttons, panels and gauges are made of: an ink edge, a gradient face, a darker lip beneath and
-// a gloss on top. `color` tints all but the edge, and `fillAmount` shortens it. Given a sprite, it shows that instead.
+// a gloss on top. `color` tints it, and `fillAmount` shortens it. Given a sprite, it shows that instead.
 #pragma once
 
 #include "engine/ui/Image.h"
@@ -14,13 +14,13 @@ struct PlateStyle {
     Color top;
     Color bottom;
     Color lip;
-    Color ink = Color::Black();
+    Color ink = DefaultInk;
 };
 
 class Plate : public Image {
 public:
     void Bind(Binder& bind) override;
-    void Draw(Brush& brush) const override;
+    void Draw(const Brush& brush) const override;
 
     void SetStyle(std::string_view name) { style = PlateStyle::Named(name); }
 

@@ -1,4 +1,4 @@
-// Words in a widget's rectangle, with an ink outline. They wrap, and shrink until they fit. `<color=#rrggbb>` or a
+// Words in a widget's rectangle, with an ink outline. They wrap, and shrink until they fit; a side of length 0 sets no limit. `<color=#rrggbb>` or a
 // palette name colours a stretch, up to `</color>`. Text is deaf to touches unless told otherwise.
 #pragma once
 
@@ -17,7 +17,7 @@ public:
     Text();
     ~Text() override;
     void Bind(Binder& bind) override;
-    void Draw(Brush& brush) const override;
+    void Draw(const Brush& brush) const override;
 
     // Picks the forms of Chinese characters for all text: "ko", "en", "jp", "cn" or "tw".
     static void SetLanguage(std::string_view code);
@@ -41,14 +41,15 @@ public:
     bool richText = true;
     // The outline's width as a share of the font size; 0 also leaves out the drop.
     float outline = 0.1f;
-    Color outlineColor = Color::Black();
+    Color outlineColor = DefaultInk;
     float lineSpacing = 1.25f;
+    // The language it is written in, when that is not the game's.
+    std::string writtenIn;
 
 private:
     const TextLayout& Laid() const;
 
-    struct Cache;
-    std::unique_ptr<Cache> cache;
+    mutable std::unique_ptr<TextLayout> laid;
 };
 
 }  // namespace engine

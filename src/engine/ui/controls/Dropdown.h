@@ -23,7 +23,7 @@ public:
 
     const std::vector<Option>& Options() const { return options; }
     // Selects the first.
-    void SetOptions(std::vector<Option> value);
+    void SetOptions(std::vector<Option> newOptions);
     int Value() const { return value; }
     // Calls `changed` when that makes a difference.
     void SetValue(int index);

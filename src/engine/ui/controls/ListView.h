@@ -79,6 +79,7 @@ public:
 
 private:
     void LateUpdate() override;
+    void Land();
     void ShowRowsInSight();
     void Place(CellView& cell) const;
     void Recycle(Ref<CellView> cell);

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Text;
+
 class Fitter : public Layout {
 public:
     enum class Fit { Width, Height, Both };
@@ -16,8 +18,11 @@ public:
     Vec2 maxSize{1e6f};
 
 private:
+    void OnBound() override;
     void Arrange() override;
     uint64_t Signature() const override;
+
+    Ref<Text> text;
 };
 
 }  // namespace engine

@@ -24,13 +24,16 @@ protected:
     virtual void Arrange() = 0;
     // Changes whenever Arrange would give another result.
     virtual uint64_t Signature() const;
-    static uint64_t Mix(uint64_t signature, Vec2 size);
+    static uint64_t Mix(uint64_t signature, uint64_t value);
 
 private:
-    friend void SettleLayouts();
+    friend void SettleLayouts(const std::vector<Ref<Layout>>& layouts);
     bool ArrangeIfChanged();
+    bool HasSameChildren() const;
 
     uint64_t arranged = 0;
+    // A new child can have the address and the size of one that has gone; only a Ref tells them apart.
+    std::vector<Ref<Object>> arrangedChildren;
 };
 
 }  // namespace engine
