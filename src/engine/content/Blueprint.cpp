@@ -124,7 +124,8 @@ void AddComponent(Blueprint& blueprint, const Data& typeName) {
 // Whether a template that this one starts from has the parameter. A broken chain is reported when it is worked in.
 bool InheritsParameter(Data body, std::string_view name) {
     std::vector<std::string> seen;
-    while (body["use"] && !std::ranges::count(seen, body["use"].Text()) && Content::Exists(body["use"].Text() + ".yaml")) {
+    while (body["use"] && !std::ranges::count(seen, body["use"].Text()) &&
+           Content::Exists(body["use"].Text() + ".yaml")) {
         body = Content::Load(seen.emplace_back(body["use"].Text()));
         const Entries& parameters = body["params"].Entries();
         if (FindEntry(parameters, name) != parameters.end()) return true;

@@ -25,7 +25,8 @@ void PaintCanvas(Painter& painter, const Canvas& canvas) {
             if (!graphic || !graphic->enabled || graphic->color.a <= 0) continue;
             const Rect box = HitTest::WindowRect(widget);
             if (!HasArea(Overlap({box.min - margin, box.max + margin}, inherited.clip))) continue;
-            const Brush brush{painter, sharedToPixels, sharedToPixels * widget.Matrix(), widget.LocalRect(), inherited.opacity};
+            const Brush brush{painter, sharedToPixels, sharedToPixels * widget.Matrix(), widget.LocalRect(),
+                              inherited.opacity};
             if (glm::determinant(glm::mat2(brush.toPixels)) == 0) continue;
             painter.PushClip(inherited.clip);
             Guard([&] { graphic->Draw(brush); });

@@ -64,7 +64,8 @@ std::vector<Ref<Object>> HitTest::VisibleWidgets() {
             const Rect box = WindowRect(widget);
             const bool collapsed = glm::determinant(glm::mat2(widget.Matrix())) == 0;
             if (inherited.opacity <= 0 || collapsed) return;
-            if (HasArea(Overlap(box, inherited.clip)) || inherited.clip.Contains(box.Center())) visible.push_back(widget);
+            if (HasArea(Overlap(box, inherited.clip)) || inherited.clip.Contains(box.Center()))
+                visible.push_back(widget);
         });
     }
     return visible;

@@ -85,8 +85,8 @@ void Image::DrawSector(const Brush& brush, Rect rect) const {
         return Corner(brush, rect, 0.5f + way * 0.5f / std::max(std::abs(way.x), std::abs(way.y)), color);
     };
     for (float turn = 0; turn < fillAmount; turn += 0.125f) {
-        brush.painter.Polygon(
-            patch, std::array{Corner(brush, rect, Vec2(0.5f), color), rim(turn), rim(std::min(turn + 0.125f, fillAmount))});
+        brush.painter.Polygon(patch, std::array{Corner(brush, rect, Vec2(0.5f), color), rim(turn),
+                                                rim(std::min(turn + 0.125f, fillAmount))});
     }
 }
 

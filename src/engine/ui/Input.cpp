@@ -44,7 +44,8 @@ void MovePointer(Vec2 position) {
 
 void TurnWheel(float notches) {
     const Ref<Graphic> graphic = HitTest::GraphicAt(state.pointer);
-    if (const Ref<ScrollView> view = graphic ? graphic->object->GetInParents<ScrollView>() : nullptr) view->Wheel(notches);
+    if (const Ref<ScrollView> view = graphic ? graphic->object->GetInParents<ScrollView>() : nullptr)
+        view->Wheel(notches);
 }
 
 // False when what follows must wait for the next step, so that the game sees each press, release and key by itself.

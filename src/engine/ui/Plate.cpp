@@ -57,7 +57,8 @@ Bitmap Recipe::Bake() const {
         for (int x = 0; x < bitmap.size.x; ++x) {
             const Vec4 paint = Shade({x - 0.5f, size.y + 0.5f - y});
             const Vec4 straight(paint.a > 0 ? Vec3(paint) / paint.a : Vec3(rim.r, rim.g, rim.b), paint.a);
-            for (int channel = 0; channel < 4; ++channel) bitmap.At(x, y)[channel] = Clamp01(straight[channel]) * 255 + 0.5f;
+            for (int channel = 0; channel < 4; ++channel)
+                bitmap.At(x, y)[channel] = Clamp01(straight[channel]) * 255 + 0.5f;
         }
     }
     return bitmap;
@@ -123,7 +124,8 @@ void Plate::Draw(const Brush& brush) const {
     const Vec2 below(1, 1 + recipe.shadow);
     const Vec2 whole = below + recipe.size + 1.0f;
     const Vec2 border = glm::min(corner + 1.0f, recipe.size / 2.0f);
-    const std::array places{rect.min - below / scale, rect.min + border / scale, rect.max - border / scale, rect.max + 1 / scale};
+    const std::array places{rect.min - below / scale, rect.min + border / scale, rect.max - border / scale,
+                            rect.max + 1 / scale};
     const std::array uvs{Vec2(0), (below + border) / whole, (below + recipe.size - border) / whole, Vec2(1)};
     // An axis that is not stretched needs no cuts.
     const Int2 step(recipe.size.x == pixels.x ? 3 : 1, recipe.size.y == pixels.y ? 3 : 1);

@@ -24,7 +24,8 @@ void Tell(const Ref<Component>& component, Method Handler::*method, const Argume
 Press::Press(Vec2 position) : event{position, position} {
     pressed = HitTest::HandlerAt(position);
     touched = HitTest::WorldHandlerAt(position);
-    if (const Ref<Graphic> graphic = HitTest::GraphicAt(position)) dragged = NearestHandler<DragHandler>(graphic->object);
+    if (const Ref<Graphic> graphic = HitTest::GraphicAt(position))
+        dragged = NearestHandler<DragHandler>(graphic->object);
     if (const Ref<InputField> field = InputField::Focused(); field && field != pressed) field->Blur();
 
     Tell(dragged, &DragHandler::OnGrab, event);
@@ -46,7 +47,8 @@ void Press::Move(Vec2 position) {
 
 void Press::Release() {
     // A widget that shrinks under the press must not slip out from beneath a pointer that has not moved.
-    const bool clicked = pressed && (event.position == event.pressPosition || HitTest::HandlerAt(event.position) == pressed);
+    const bool clicked =
+        pressed && (event.position == event.pressPosition || HitTest::HandlerAt(event.position) == pressed);
     Tell(pressed, &PointerHandler::OnPointerUp, event);
     if (clicked) Tell(pressed, &PointerHandler::OnPointerClick, event);
     if (dragging) Tell(dragged, &DragHandler::OnEndDrag, event);

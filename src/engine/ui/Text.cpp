@@ -17,8 +17,14 @@ std::string language;
 const PhaseHook forgetting(Phase::WorldEnd, [] { language.clear(); });
 
 TextLayout::Request RequestOf(const Text& text, Vec2 room) {
-    return {text.text, text.writtenIn.empty() ? language : text.writtenIn, room, text.fontSize, text.minFontSize,
-            text.lineSpacing, text.wrap, text.richText};
+    return {text.text,
+            text.writtenIn.empty() ? language : text.writtenIn,
+            room,
+            text.fontSize,
+            text.minFontSize,
+            text.lineSpacing,
+            text.wrap,
+            text.richText};
 }
 
 // Where a line's baseline starts.
@@ -31,7 +37,8 @@ Vec2 LineStart(const TextLayout& layout, int line, Rect rect, Align align) {
 
 Patch GlyphPatch(Painter& painter, const Glyph& glyph, const GlyphStyle& style) {
     const std::array key{static_cast<float>(glyph.face), static_cast<float>(glyph.index), style.size, style.outline};
-    return painter.Cached({reinterpret_cast<const char*>(&key), sizeof key}, [&] { return Fonts::Rasterise(glyph, style); });
+    return painter.Cached({reinterpret_cast<const char*>(&key), sizeof key},
+                          [&] { return Fonts::Rasterise(glyph, style); });
 }
 
 }  // namespace
@@ -101,7 +108,8 @@ void Text::Draw(const Brush& brush) const {
     const float scale = brush.RasterScale();
     const float size = std::round(layout.fontSize * scale * 4) / 4;
     std::vector<Vec2> starts;
-    for (int line = 0; line < std::ssize(layout.lineWidths); ++line) starts.push_back(LineStart(layout, line, brush.rect, align));
+    for (int line = 0; line < std::ssize(layout.lineWidths); ++line)
+        starts.push_back(LineStart(layout, line, brush.rect, align));
 
     const auto paint = [&](const GlyphStyle& style, auto colorOf) {
         for (const auto& letter : layout.letters) {
@@ -112,10 +120,13 @@ void Text::Draw(const Brush& brush) const {
                                {pen + frame.min / scale, pen + frame.max / scale}, brush.Faded(colorOf(letter)));
         }
     };
-    // All outlines first, so that none cuts into a neighbouring letter. They fade faster than the faces they show through.
+    // All outlines first, so that none cuts into a neighbouring letter. They fade faster than the faces they show
+    // through.
     const Color ink = outlineColor.WithAlpha(outlineColor.a * color.a * color.a * brush.opacity);
     if (outline > 0) paint({size, outline * size, std::round(Drop * size)}, [&](const Letter&) { return ink; });
-    paint({size}, [&](const Letter& letter) { return letter.color ? letter.color->WithAlpha(letter.color->a * color.a) : color; });
+    paint({size}, [&](const Letter& letter) {
+        return letter.color ? letter.color->WithAlpha(letter.color->a * color.a) : color;
+    });
 }
 
 }  // namespace engine

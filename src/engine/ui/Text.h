@@ -1,5 +1,6 @@
-// Words in a widget's rectangle, with an ink outline. They wrap, and shrink until they fit; a side of length 0 sets no limit. `<color=#rrggbb>` or a
-// palette name colours a stretch, up to `</color>`. Text is deaf to touches unless told otherwise.
+// Words in a widget's rectangle, with an ink outline. They wrap, and shrink until they fit; a side of length 0 sets no
+// limit. `<color=#rrggbb>` or a palette name colours a stretch, up to `</color>`. Text is deaf to touches unless told
+// otherwise.
 #pragma once
 
 #include <memory>

@@ -29,7 +29,8 @@ REGISTER_COMPONENT(Mask);
 
 void WalkWidgets(const Canvas& canvas, const std::function<void(Object&, const Inherited&)>& visit) {
     Inherited inherited{.clip = {Vec2(0), Screen::Size()}};
-    for (Ref<Object> above = canvas.object->Parent(); above; above = above->Parent()) inherited.opacity *= above->opacity;
+    for (Ref<Object> above = canvas.object->Parent(); above; above = above->Parent())
+        inherited.opacity *= above->opacity;
     Walk(*canvas.object, inherited, visit);
 }
 

@@ -78,7 +78,8 @@ void ListView::LateUpdate() {
 }
 
 Ref<CellView> ListView::GetCellView(const Template& cellTemplate) {
-    const auto found = std::ranges::find_if(spare, [&](const auto& cell) { return cell && cell->madeFrom == cellTemplate; });
+    const auto found =
+        std::ranges::find_if(spare, [&](const auto& cell) { return cell && cell->madeFrom == cellTemplate; });
     if (found == spare.end()) {
         const Ref<CellView> cell = cellTemplate.Instantiate<CellView>(content);
         cell->madeFrom = cellTemplate;
@@ -94,7 +95,9 @@ void ListView::ShowRowsInSight() {
     if (!sourceOwner) return;
     const float from = ScrollPosition();
     const float to = from + object->Size()[Axis()];
-    const auto countWhile = [this](auto test) { return static_cast<int>(std::ranges::partition_point(rows, test) - rows.begin()); };
+    const auto countWhile = [this](auto test) {
+        return static_cast<int>(std::ranges::partition_point(rows, test) - rows.begin());
+    };
     const int first = countWhile([from](const Row& row) { return row.start + row.length <= from; });
     const int end = countWhile([to](const Row& row) { return row.start < to; });
     if (std::ssize(active) == end - first && (active.empty() || active.front()->dataIndex == first)) return;
@@ -103,7 +106,8 @@ void ListView::ShowRowsInSight() {
         cell->dataIndex >= first && cell->dataIndex < end ? active.push_back(cell) : Recycle(cell);
     }
     for (int index = first; index < end; ++index) {
-        const auto place = std::ranges::lower_bound(active, index, {}, [](const auto& cell) { return cell->dataIndex; });
+        const auto place =
+            std::ranges::lower_bound(active, index, {}, [](const auto& cell) { return cell->dataIndex; });
         if (place != active.end() && (*place)->dataIndex == index) continue;
         const auto offset = place - active.begin();
         const Ref<CellView> cell = source->GetCellView(index);

@@ -126,7 +126,8 @@ Bitmap Fonts::Rasterise(const Glyph& glyph, const GlyphStyle& style) {
     const FT_Face face = TheLibrary().Open(glyph.face);
     FT_Set_Char_Size(face, 0, std::lround(style.size * Subpixels), 72, 72);
     if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return bitmap;
-    if (glyph.face != Main) FT_Outline_Embolden(&face->glyph->outline, std::lround(ExtraWeight * style.size * Subpixels));
+    if (glyph.face != Main)
+        FT_Outline_Embolden(&face->glyph->outline, std::lround(ExtraWeight * style.size * Subpixels));
     FT_Outline_Translate(&face->glyph->outline, -frame.min.x * Subpixels, -frame.min.y * Subpixels);
     FT_Glyph shape = nullptr;
     if (FT_Get_Glyph(face->glyph, &shape) != 0) return bitmap;

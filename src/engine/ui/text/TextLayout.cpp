@@ -5,7 +5,8 @@ namespace {
 
 constexpr float ShrinkStep = 0.95f;
 constexpr float Tolerance = 0.01f;
-constexpr std::u32string_view NeverFirst = U"、。，．！？：；）」』】〉》”’ー〜～…・々％ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?:;)]%";
+constexpr std::u32string_view NeverFirst =
+    U"、。，．！？：；）」』】〉》”’ー〜～…・々％ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?:;)]%";
 constexpr std::u32string_view NeverLast = U"（「『【〈《“‘([+";
 
 // Chinese and Japanese have no spaces. Korean has, and keeps its words whole.
