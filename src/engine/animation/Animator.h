@@ -16,6 +16,8 @@
 
 namespace engine {
 
+class Playback;
+
 class Animator : public Component {
 public:
     Animator();
@@ -38,19 +40,22 @@ public:
     // Until it is set, 1 for a clip's speed and 0 for any other.
     float GetFloat(std::string_view name) const;
 
+    // Only the world calls it.
+    void Advance();
+
     // While off it stands still and leaves the pose alone.
     bool enabled = true;
 
 protected:
     void OnBound() override;
     void OnFirstFrame() override;
+    void OnShown() override;
     void OnHidden() override;
 
 private:
-    friend class Animators;
-    class Playback;
-
-    Timebase timebase = Timebase::Scaled;
+    bool realTime = false;
+    float speed = 1;
+    bool hadFirstFrame = false;
     std::unique_ptr<Playback> playback;
 };
 

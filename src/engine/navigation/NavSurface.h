@@ -16,7 +16,7 @@ public:
 
     // Has the next navigation step put every hole exactly under its obstacle. Cheap: ask as often as you like.
     void Rebuild() { dirty = true; }
-    // The floor's extent in the world's x and z.
+    // The floor's extent in the world's x and z. It is laid at the first step, and stays there.
     Rect Bounds() const;
 
     // Only the world calls it.
