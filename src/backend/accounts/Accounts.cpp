@@ -82,8 +82,8 @@ Json Accounts::CodeForPassword(const Json& body, const std::string& origin) {
     const std::string deviceKey = NewSecret();
     Json answer;
     store.Write([&](Transaction& transaction) {
-        if (create && !transaction.One("INSERT INTO logins VALUES ($1, $2, NULL) ON CONFLICT DO NOTHING RETURNING 1",
-                                       {name, newHash})) {
+        if (create &&
+            !transaction.Change("INSERT INTO logins VALUES ($1, $2, NULL) ON CONFLICT DO NOTHING", {name, newHash})) {
             throw Refusal(Status::Conflict, "that name is taken");
         }
         transaction.Run("INSERT INTO device_keys VALUES ($1, $2)", {Digest(deviceKey), name});
@@ -166,8 +166,7 @@ std::string Accounts::NewAccount(Transaction& transaction) {
     for (;;) {
         const std::uint64_t high = dice.Next();
         const std::string uid = fmt::format("u{:016x}{:011x}", high, dice.Next() >> 20);
-        if (transaction.One("INSERT INTO accounts (uid) VALUES ($1) ON CONFLICT DO NOTHING RETURNING 1", {uid}))
-            return uid;
+        if (transaction.Change("INSERT INTO accounts (uid) VALUES ($1) ON CONFLICT DO NOTHING", {uid})) return uid;
     }
 }
 

@@ -6,10 +6,9 @@
 namespace backend {
 
 void Caller::AdmitWrite(Transaction& transaction, std::optional<std::int64_t> sequence) const {
-    if (transaction.One("UPDATE accounts SET sequence = coalesce($3, sequence) "
-                        "WHERE uid = $1 AND sign_ins = $2 AND banned = 0 AND sequence <= coalesce($3, sequence) "
-                        "RETURNING 1",
-                        {uid, signIn, sequence})) {
+    if (transaction.Change("UPDATE accounts SET sequence = coalesce($3, sequence) "
+                           "WHERE uid = $1 AND sign_ins = $2 AND banned = 0 AND sequence <= coalesce($3, sequence)",
+                           {uid, signIn, sequence})) {
         return;
     }
     const Row account = transaction.One("SELECT banned, sign_ins FROM accounts WHERE uid = $1", {uid}).value();

@@ -39,13 +39,7 @@ public:
     bool Reusable() { return PQtransactionStatus(connection.get()) == PQTRANS_IDLE && !WaitFor(POLLIN, 0ms); }
 
     std::vector<Row> Run(Statement statement, Params params = {}) override {
-        std::vector<std::optional<std::string>> texts;
-        for (const Param& param : params) texts.push_back(AsText(param));
-        std::vector<const char*> values;
-        for (const auto& text : texts) values.push_back(text ? text->c_str() : nullptr);
-
-        const Result result = Finish(PQsendQueryPrepared(connection.get(), Prepare(statement).c_str(),
-                                                         int(values.size()), values.data(), nullptr, nullptr, 0));
+        const Result result = Execute(statement, params);
         std::vector<Row> rows(PQntuples(result.get()));
         for (int row = 0; row < std::ssize(rows); ++row) {
             for (int column = 0; column < PQnfields(result.get()); ++column) {
@@ -53,6 +47,10 @@ public:
             }
         }
         return rows;
+    }
+
+    bool Change(Statement statement, Params params) override {
+        return std::atoi(PQcmdTuples(Execute(statement, params).get())) > 0;
     }
 
     void Lock(std::string_view name) override { Run("SELECT pg_advisory_xact_lock(hashtextextended($1, 0))", {name}); }
@@ -87,6 +85,16 @@ private:
         if (const auto* text = std::get_if<std::string_view>(&param)) return std::string(*text);
         if (const auto number = std::get<0>(param)) return std::to_string(*number);
         return {};
+    }
+
+    Result Execute(Statement statement, Params params) {
+        std::vector<std::optional<std::string>> texts;
+        for (const Param& param : params) texts.push_back(AsText(param));
+        std::vector<const char*> values;
+        for (const auto& text : texts) values.push_back(text ? text->c_str() : nullptr);
+
+        return Finish(PQsendQueryPrepared(connection.get(), Prepare(statement).c_str(), int(values.size()),
+                                          values.data(), nullptr, nullptr, 0));
     }
 
     const std::string& Prepare(Statement statement) {

@@ -53,6 +53,11 @@ public:
         return rows;
     }
 
+    bool Change(Statement statement, Params params) override {
+        Run(statement, params);
+        return sqlite3_changes(database.get()) > 0;
+    }
+
     // There is only ever one writer.
     void Lock(std::string_view) override {}
     void Announce(std::string topic) override { topics.push_back(std::move(topic)); }
@@ -118,6 +123,7 @@ public:
         }
         queued.notify_one();
         finished.wait();
+        for (Job* other : job.toWake) other->Wake();
         if (job.error) std::rethrow_exception(job.error);
         for (const std::string& topic : job.topics) {
             if (!Publish(topic)) watchersBehind = true;
@@ -126,10 +132,14 @@ public:
 
 private:
     struct Job {
+        // The promise is moved out first, since the job is gone as soon as its caller wakes.
+        void Wake() { std::promise(std::move(finished)).set_value(); }
+
         const std::function<void(Transaction&)>* work;
         std::vector<std::string> topics;
         std::exception_ptr error;
         std::promise<void> finished;
+        std::vector<Job*> toWake;
     };
 
     void WriteGroups(std::stop_token stop) {
@@ -142,9 +152,12 @@ private:
                 queued.wait_until(lock, stop, nextLook, [this] { return !queue.empty(); });
                 group.swap(queue);
             }
-            if (!group.empty()) Commit(group);
-            // Moved out first, since the job is gone as soon as its caller wakes.
-            for (Job* job : group) std::promise(std::move(job->finished)).set_value();
+            if (!group.empty()) {
+                Commit(group);
+                // Waking a thread costs about as much as a save, so the first caller wakes the others.
+                group.front()->toWake.assign(group.begin() + 1, group.end());
+                group.front()->Wake();
+            }
             if (steady_clock::now() >= nextLook) {
                 LookForOutsideWrites();
                 nextLook = steady_clock::now() + std::chrono::milliseconds(500);
@@ -205,6 +218,8 @@ private:
 }  // namespace
 
 std::unique_ptr<Store> OpenSqlite(const std::filesystem::path& file) {
+    // The statistics put every allocation of every connection behind one lock.
+    [[maybe_unused]] static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     // Made here so that only its owner can read it; SQLite gives its side files the same rights.
     if (const int created = open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600); created >= 0)
         close(created);

@@ -50,6 +50,8 @@ public:
 
 class Transaction : public Sql {
 public:
+    // Runs an INSERT, UPDATE or DELETE, and says whether it touched any row.
+    virtual bool Change(Statement statement, Params params) = 0;
     // Keeps every other transaction that locks this name waiting until this one ends.
     virtual void Lock(std::string_view name) = 0;
     // Once this commits, every server on the store hears of the topic.
