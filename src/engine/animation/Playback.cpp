@@ -1,7 +1,6 @@
 #include "engine/animation/Playback.h"
 
 #include "engine/content/Binder.h"
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -62,7 +61,7 @@ void Playback::Advance(float seconds) {
             if (!RunTo(clip->events[nextEvent].time, seconds)) break;
             const Actions& due = actions[clip - controller->clips.data()][nextEvent++];
             Show();
-            Guard([&] { due.Invoke(); });
+            due.Invoke();
         } else if (!RunTo(clip->length, seconds)) {
             break;
         } else if (clip->loop) {

@@ -20,7 +20,7 @@ public:
     // Switching on never moves the object; switching off forgets the destination.
     bool enabled = true;
     float speed = 3.5f;
-    // How far it keeps its middle from other walkers' edges.
+    // Walkers keep the sum of their radii between them.
     float radius = 0.8f;
     float acceleration = 40;
     // Degrees a second; 0 leaves the rotation alone.
@@ -33,6 +33,8 @@ private:
     friend class Crowd;
 
     std::optional<Vec3> destination;
+    // Its index in the crowd, while it is in it.
+    int slot = -1;
 };
 
 }  // namespace engine

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+class NavAgent;
+class NavObstacle;
+
 class NavSurface : public Singleton<NavSurface> {
 public:
     NavSurface();
@@ -19,7 +22,9 @@ public:
     // The floor's extent in the world's x and z. It is laid at the first step, and stays there.
     Rect Bounds() const;
 
-    // Only the world calls it.
+    // Only the engine calls these.
+    static void Add(NavAgent& agent);
+    static void Add(NavObstacle& obstacle);
     void Advance();
 
     // How many seconds ahead walkers look to avoid each other.
@@ -27,6 +32,8 @@ public:
 
 private:
     struct Parts;
+
+    void UpdateHoles();
 
     Vec2 floor{40, 24};
     // How far a walker's middle stays from an obstacle's edge.
