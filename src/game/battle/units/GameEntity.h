@@ -37,7 +37,7 @@ public:
 protected:
     void OnBound() override;
 
-    // Every model below this object.
+    // The outermost models below this object; colours pass down from them.
     std::vector<Ref<engine::Model>> colorSkinnedMesh;
 };
 

@@ -7,8 +7,10 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string_view>
 
+#include "engine/animation/Tween.h"
 #include "game/battle/units/GameEntity.h"
 #include "game/battle/units/effects/Buff.h"
 #include "game/battle/units/effects/Status.h"
@@ -358,7 +360,7 @@ private:
     void RefreshHealthBars();
     void ResetForLife(float healthShare);
     void ResetMeshColor();
-    void TweenMeshAlpha(float alpha);
+    void TweenToCurrentColor(float seconds);
 
     Routine EnumTickEventTimer();
     Routine EnumStun();
@@ -376,13 +378,13 @@ private:
     std::string attackSound;
     bool playAttackSoundOnStartAttackAction = false;
     bool playAttackSoundOnMidAttackAction = false;
-    Template PrefabSkillEffect;
 
     float attackSpeed = 1;
     float attackAnimationTime = 0;
     float currentMana = 0;
     float shield = 0;
     Color currentColor = Color::White();
+    Tween colorTween;
 
     // The hop: `t` swings up and down, and speed and height follow it from MinSpeed to MinSpeed + MaxSpeed.
     float movementSpeed = 3.5f;

@@ -2,6 +2,7 @@
 // Its first child is a shake pivot that holds the animated model; its second is the shadow.
 #pragma once
 
+#include "engine/animation/Tween.h"
 #include "game/battle/units/GameEntity.h"
 
 namespace engine {
@@ -68,6 +69,7 @@ private:
 
     Vec3 originScale{1};
     Vec3 originPosition{0};
+    Tween shake;
     float PrevAnimatorParamAttackSpeed = 1;
     bool isMoveToGround = false;
 };
