@@ -6,7 +6,7 @@
 #include "game/battle/units/Battlefield.h"
 #include "game/battle/units/LifeObjectBase.h"
 #include "game/battle/units/model/LifeObjectModel.h"
-#include "game/economy/quests/QuestManager.h"
+#include "game/economy/quest/QuestManager.h"
 
 namespace game {
 
@@ -96,8 +96,8 @@ void LifeObjectBase::DeadObject(bool isQuiet) {
     MakeModelInvisible();
     SetCollider(false);
 
-    if (lastCaster && !lastCaster->IsEnemy && lastCaster->IsSuperHead && QuestManager::instance) {
-        QuestManager::instance->SendQuestEvent(QuestEventPoint::GameEnemyHeadDeadBySuperHead);
+    if (lastCaster && !lastCaster->IsEnemy && lastCaster->IsSuperHead) {
+        QuestManager::SendQuestEvent(QuestEventPoint::GameEnemyHeadDeadBySuperHead);
     }
     ClearTickEvent();
     ExternalDeadDelegate.Raise();
