@@ -1,5 +1,5 @@
-// A rock that falls from the sky behind its caster's lines. A marker grows on the ground for two seconds, and then every
-// enemy on it is harmed.
+// A rock that falls from the sky behind its caster's lines. A marker grows on the ground for two seconds, and then
+// every enemy on it is harmed.
 #pragma once
 
 #include "game/battle/units/projectiles/BulletBase.h"
