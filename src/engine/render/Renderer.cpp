@@ -73,7 +73,8 @@ void Renderer::DrawFrame(Int2 size, bool multisampled) {
     gpu->Clear(Color::Black());
     PaintCanvases(*gpu, paintBackground);
 
-    for (const Ref<Camera>& camera : Camera::All()) {
+    const bool covered = isWorldCovered && isWorldCovered();
+    for (const Ref<Camera>& camera : covered ? std::vector<Ref<Camera>>() : Camera::All()) {
         const Rect pixels{camera->viewport.min * Vec2(size), camera->viewport.max * Vec2(size)};
         View view(*gpu, camera->WorldToPixels(size), pixels);
         view.Gather(World::Root(), *camera);

@@ -29,6 +29,7 @@ public:
     // Set by the canvases.
     static inline void (*paintBackground)(Painter&) = nullptr;
     static inline void (*paintOverlay)(Painter&) = nullptr;
+    static inline bool (*isWorldCovered)() = nullptr;
 
 private:
     struct Targets;

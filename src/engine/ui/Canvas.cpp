@@ -74,7 +74,7 @@ std::vector<Ref<Canvas>> Canvas::Stack() {
 std::vector<Ref<Canvas>> Canvas::Uncovered() {
     std::vector<Ref<Canvas>> uncovered;
     for (const Ref<Canvas>& canvas : Stack()) {
-        if (canvas->opaque && canvas->object->opacity >= 1) uncovered.clear();
+        if (canvas->Covers()) uncovered.clear();
         uncovered.push_back(canvas);
     }
     return uncovered;

@@ -31,6 +31,7 @@ public:
     // Puts it over the others of its order, as showing it does.
     void BringToFront();
     bool IsRoot() const;
+    bool Covers() const { return opaque && object->opacity >= 1; }
     bool SortsItself() const { return sortOrder || IsRoot(); }
 
     // Off, nothing below it is drawn or touched, though its objects stay shown and go on working.

@@ -44,6 +44,10 @@ void PaintCanvases(Painter& painter, bool behindWorld) {
 [[maybe_unused]] const bool hooked = [] {
     Renderer::paintBackground = [](Painter& painter) { PaintCanvases(painter, true); };
     Renderer::paintOverlay = [](Painter& painter) { PaintCanvases(painter, false); };
+    Renderer::isWorldCovered = [] {
+        return std::ranges::any_of(Canvas::Stack(),
+                                   [](Ref<Canvas> canvas) { return canvas->Covers() && !canvas->behindWorld; });
+    };
     return true;
 }();
 

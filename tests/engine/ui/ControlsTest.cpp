@@ -1,5 +1,3 @@
-#include <fstream>
-
 #include "TempFolder.h"
 #include "engine/content/Content.h"
 #include "engine/ui/UiTest.h"
@@ -13,7 +11,9 @@ namespace {
 
 class ControlsTest : public UiTest {
 protected:
-    void Count(Actions& actions) { actions.calls.push_back({"Count", canvas, [this] { ++changes; }}); }
+    void Count(Actions& actions) {
+        actions.calls.push_back({"Count", canvas, [this] { ++changes; }});
+    }
 
     int changes = 0;
 };
@@ -84,8 +84,8 @@ public:
 
 TEST_F(ControlsTest, AListHasCellsOnlyForTheRowsInSightAndJumpsToAnyRow) {
     const TempFolder folder;
-    std::ofstream(folder.Path() / "cell.yaml") << "with: CellView";
-    Content::SetRoot(folder.Path());
+    folder.Write("cell.yaml", "with: CellView");
+    Content::SetRoot(folder.path);
     MakeCanvas("{name: list, with: ListView, size: 250, children: [{name: content}]}");
     const Ref<ListView> list = Find<ListView>("list");
     int recycled = 0;

@@ -30,7 +30,7 @@ class PieceProbe : public Component, public TouchHandler, public TriggerListener
         heard += "release ";
         held = false;
     }
-    void OnTriggerEnter(Ref<Collider>) override { heard += "enter "; }
+    void OnTriggerEnter(Collider&) override { heard += "enter "; }
     void Update() override {
         if (held) object->SetPosition(Camera::Main()->ScreenToWorld(Input::PointerPosition(), 10));
     }
