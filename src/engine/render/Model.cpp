@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 // Pixels a unit from which the coarse mesh's corners would show.
-constexpr float FineFrom = 85;
+constexpr float FineFrom = 64;
 
 }  // namespace
 
@@ -17,6 +17,9 @@ REGISTER_COMPONENT(Model);
 void Model::Bind(Binder& bind) {
     Drawable::Bind(bind);
     bind.Field("side", side);
+    // Portraits read this from the template itself.
+    Vec3 portraitShift;
+    bind.Field("portraitShift", portraitShift);
     Data parts;
     bind.Field("parts", parts);
     if (parts) sculpture = Sculpture::Load(parts);

@@ -23,7 +23,8 @@ struct Piece {
 void Collect(const Blueprint& node, Placement placement, std::vector<Piece>& pieces) {
     const Data& properties = node.properties;
     if (!properties["active"].Or(true)) return;
-    placement.toPixels *= ReadPlace(properties);
+    const Vec3 shift = properties["portraitShift"].Or(Vec3(0));
+    placement.toPixels = glm::translate(placement.toPixels, shift) * ReadPlace(properties);
     if (const Data& parts = properties["parts"]) {
         placement.tint = placement.tint * properties["color"].Or(Color());
         placement.side = properties["side"].Or(placement.side);

@@ -41,9 +41,9 @@ in vec3 detail;
 in vec4 color;
 out vec4 result;
 void main() {
-    float light = dot(normalize(detail), vec3(-0.48, 0.62, -0.62));
-    vec3 shade = mix(vec3(0.74, 0.66, 0.82), vec3(1), clamp((light - 0.12) * 12.5, 0.0, 1.0));
-    float glint = clamp((light - 0.94) * 60.0, 0.0, 1.0) * 0.13;
+    float light = dot(normalize(detail), vec3(-0.45, 0.53, -0.72));
+    vec3 shade = mix(vec3(0.79, 0.7, 0.83), vec3(1), clamp((light - 0.17) * 12.5, 0.0, 1.0));
+    float glint = clamp((light - 0.955) * 60.0, 0.0, 1.0) * 0.13;
     result = vec4(color.rgb * shade + glint * color.a, color.a);
 })";
 

@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 constexpr float CoarseDetail = 1;
-constexpr float FineDetail = 1.8f;
+constexpr float FineDetail = 2;
 constexpr int DeepestGroup = 16;
 
 // A blueprint hands every copy of a template the same list, so the list's address tells them apart.
