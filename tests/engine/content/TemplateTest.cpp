@@ -69,6 +69,7 @@ children:
   - name: top
     children: [{name: lamp}, {use: knob, repeat: $count, text: "knob ${n}"}]
 )");
+        folder.Write("big-desk.yaml", "{use: desk, count: 5}");
         folder.Write("loop.yaml", "children:\n  - use: loop");
         Content::SetRoot(folder.path);
     }
@@ -76,6 +77,11 @@ children:
 
     TempFolder folder;
 };
+
+TEST_F(TemplateTest, ATemplateTakesTheParametersOfTheOneItUses) {
+    EXPECT_EQ(Make("use: big-desk")->Find("top")->ChildCount(), 6);
+    EXPECT_EQ(Make("{use: big-desk, count: 1}")->Find("top")->ChildCount(), 2);
+}
 
 TEST_F(TemplateTest, TemplatesNestAndTakeParametersOverridesAndChildren) {
     const auto desk = Make(R"(
