@@ -24,3 +24,5 @@ static void ThirtyTwoMovingBars(benchmark::State& state) {
     }
 }
 BENCHMARK(ThirtyTwoMovingBars)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

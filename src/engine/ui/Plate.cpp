@@ -101,7 +101,12 @@ void Plate::Bind(Binder& bind) {
 // A small bitmap of the plate is cut into nine and stretched, so plates of one look share it whatever their size.
 void Plate::Draw(const Brush& brush) const {
     if (sprite) return Image::Draw(brush);
-    const Rect filled = Filled(brush.rect);
+    Rect filled = Filled(brush.rect);
+    // The last sliver of a gauge stays inside the round end of its track.
+    const float roundEnd = std::min({2 * radius, brush.rect.Size().x, brush.rect.Size().y});
+    const Vec2 lacking = glm::max(roundEnd - filled.Size(), 0.0f);
+    const Vec2 taper = Vec2(lacking.y, lacking.x) * 0.3f;
+    filled = {filled.min + taper, filled.max - taper};
     const Rect rect{brush.Snapped(filled.min), brush.Snapped(filled.max)};
     const float scale = brush.RasterScale();
     const Vec2 pixels = glm::round(rect.Size() * scale);

@@ -120,9 +120,8 @@ void Text::Draw(const Brush& brush) const {
                                {pen + frame.min / scale, pen + frame.max / scale}, brush.Faded(colorOf(letter)));
         }
     };
-    // All outlines first, so that none cuts into a neighbouring letter. They fade faster than the faces they show
-    // through.
-    const Color ink = outlineColor.WithAlpha(outlineColor.a * color.a * color.a * brush.opacity);
+    // All outlines first, so that none cuts into a neighbouring letter.
+    const Color ink = outlineColor.WithAlpha(outlineColor.a * color.a);
     if (outline > 0) paint({size, outline * size, std::round(Drop * size)}, [&](const Letter&) { return ink; });
     paint({size}, [&](const Letter& letter) {
         return letter.color ? letter.color->WithAlpha(letter.color->a * color.a) : color;
