@@ -12,7 +12,8 @@ static void ThirtyTwoMovingBars(benchmark::State& state) {
     const Ref<Object> canvas = Instantiate(Data::Parse(R"(
         {with: Canvas, children: [{repeat: 32, with: Canvas, children: [
           {with: Plate, size: [120, 20]}, {with: Text},
-          {with: RowLayout, children: [{repeat: 9, with: Image, size: 20}]}]}]})", "bars"));
+          {with: RowLayout, children: [{repeat: 9, with: Image, size: 20}]}]}]})",
+                                                       "bars"));
     const auto texts = canvas->GetAllInChildren<Text>();
     int step = 0;
     for (auto _ : state) {
