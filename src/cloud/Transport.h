@@ -19,6 +19,12 @@ struct Request {
 };
 
 struct Response {
+    static constexpr int Unauthorized = 401;
+    static constexpr int Conflict = 409;
+    static constexpr int Stale = 412;
+    static constexpr int SignedInElsewhere = 423;
+    static constexpr int TooManyTries = 429;
+
     // HTTP's status, or 0 when no answer came; the body then says why.
     int status = 0;
     std::string body;

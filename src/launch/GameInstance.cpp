@@ -1,6 +1,5 @@
 #include "launch/GameInstance.h"
 
-#include "engine/content/Content.h"
 #include "engine/content/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/device/Application.h"
@@ -28,13 +27,8 @@ GameInstance::GameInstance(const GameOptions& options, std::unique_ptr<cloud::Tr
     Application::SetDataFolder(FolderForServer(options));
     Settings::Open(Application::DataFolder() / "settings.json");
     Device::SetLanguage(options.language);
-#if __has_include("cloud/Client.cpp")
     client = std::make_unique<cloud::Client>(std::move(transport));
-#else
-    transport.reset();
-#endif
-    const bool hasSplash = Content::Exists("scenes/Splash.yaml");
-    Scenes::Load(options.scene == "Splash" && !hasSplash ? "Gallery" : options.scene);
+    Scenes::Load(options.scene);
 }
 
 GameInstance::~GameInstance() {

@@ -11,6 +11,7 @@
 #include "engine/device/Application.h"
 #include "engine/device/Window.h"
 #include "engine/render/Renderer.h"
+#include "game/app/boot/BootOptions.h"
 #include "launch/EmbeddedTransport.h"
 #include "launch/GameInstance.h"
 #include "launch/drive/Command.h"
@@ -69,6 +70,7 @@ void Driver::Start(double epochMs) {
     game = std::make_unique<GameInstance>(options, std::make_unique<SimulatedNetwork>(std::move(real), network));
     Time::SetVirtualCalendar(epochMs);
     Screen::SetSize(options.size);
+    game::BootOptions::skipTutorial = options.skipTutorial;
     Step();
 }
 

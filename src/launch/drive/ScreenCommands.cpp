@@ -4,6 +4,7 @@
 #include "engine/device/Application.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Text.h"
+#include "game/app/loading/LoadingManager.h"
 #include "game/app/ui/UIPopup.h"
 #include "game/app/ui/UIPopupNavigation.h"
 #include "game/app/ui/UIView.h"
@@ -31,7 +32,10 @@ Json NamesOf(const Screens& screens) {
 }
 
 const ScreenPart scene("scene", []() -> Json { return Scenes::Current(); });
-const ScreenPart loading("loading", []() -> Json { return Scenes::IsLoading(); });
+const ScreenPart loading("loading", []() -> Json {
+    const auto screen = game::LoadingManager::instance;
+    return Scenes::IsLoading() || (screen && screen->IsLoading());
+});
 const ScreenPart views("views", [] { return NamesOf(game::UIViewNavigation::UIViewStack()); });
 const ScreenPart popups("popups", [] { return NamesOf(game::UIPopupNavigation::UIPopupList()); });
 const ScreenPart timeScale("timeScale", []() -> Json { return Time::Scale(); });

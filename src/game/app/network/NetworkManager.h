@@ -17,6 +17,9 @@ public:
     // Forgets every task without running its action.
     void Clear();
 
+    // Starts the boot, afresh if there has been one. Each further step follows when the last one's tasks are done.
+    void Step0();
+
     // Reads the ten best of the league into DBRank, and raises one of the two events.
     void LoadRankDatas();
     // Fetches the calendar below.
@@ -31,6 +34,32 @@ public:
     NetworkDataList<DailyRewardData> DailyRewardDataList;
     int DailyRewardIndex = 0;
     bool LoginSuccess = false;
+
+private:
+    void OnCreated() override;
+    void OnFirstFrame() override;
+    Routine RefreshTaskList();
+    void RefreshTask();
+
+    void ForgetLastBoot();
+    void Step1();
+    void Step2();
+    void Step3();
+    void ContinueWith(void (NetworkManager::*step)());
+    // For a read that the boot cannot do without; the text of that key says what failed.
+    Callback StopBoot(const char* reasonKey);
+
+    void WatchDeviceId();
+    void LoggedInFromOtherDevice();
+    Routine CheckNetworkReachable();
+
+    std::vector<TaskStatus> taskList;
+    // Swallows touches while it is shown.
+    Ref<Object> clickBump;
+
+    const char* bootFailure = nullptr;
+    std::shared_ptr<void> deviceWatch;
+    bool loggedOut = false;
 };
 
 }  // namespace game

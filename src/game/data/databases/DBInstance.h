@@ -14,7 +14,8 @@ public:
 
     // The cloud's name for the open database that records know by `dbRefName`; empty when there is none.
     static std::string Find(const std::string& dbRefName);
-    static std::string AddressOf(const std::string& instanceName);
+    // From now on every read and write fails at once, until the databases are opened again.
+    static void CloseAll();
 
     // The name by which records know it.
     std::string PlusAddress;

@@ -33,7 +33,7 @@ public:
     game::UserShopData UserShopData;
 
 private:
-    void OnFirstFrame() override;
+    void OnCreated() override;
 };
 
 }  // namespace game

@@ -17,6 +17,7 @@ class UserData : public Record<UserData> {
 public:
     static constexpr int PresetCount = 3;
     static constexpr int FreeWingsPerDay = 5;
+    static constexpr const char* Platform = "AOS";
 
     // What the signed-in account starts with.
     static UserData NewPlayer(std::string nickName);
@@ -94,6 +95,7 @@ public:
 private:
     void List(Fields& field) override;
     void SetDownloadData(const Json& node) override;
+    void PlaceQuests();
 };
 
 }  // namespace game

@@ -91,6 +91,7 @@ private:
     Fields(const Json* source, Json* target) : source(source), target(target) {}
 
     bool Has(const char* key) const;
+    const Json& Need(const char* key) const;
     template <class T>
     void Plain(const char* key, T& value);
 

@@ -2,13 +2,10 @@
 // power (bought during a run), class (the player's card) and merge.
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "game/Prelude.h"
 #include "game/data/tables/JumpType.h"
 #include "rules/Rarity.h"
-
-namespace engine {
-class Sprite;
-}
 
 namespace game {
 
@@ -51,10 +48,8 @@ public:
     int GetUpgradeMat() const;
     int GetUpgradePrice() const;
 
-    // Portraits of its model, and the icon of its special stat.
-    Sprite SpriteHead() const;
-    Sprite SpriteHeadGray() const;
-    Sprite AbilityIcon() const;
+    Sprite SpriteHead() const { return Sprite::Portrait(PrefabModel); }
+    Sprite SpriteHeadGray() const { return Sprite::Portrait(PrefabModel, true); }
 
     int Index = 0;
     std::string EntityName = "Undefined";
@@ -62,10 +57,10 @@ public:
     // units/<index> and models/heads/<index>, unless content names others.
     Template PrefabLifeObject;
     Template PrefabModel;
-    // These may be empty.
+    // Played where it stands when its skill starts; may be empty.
     Template PrefabSkillInfo;
-    Template PrefabParticleMeleeWeaponCrush;
-    Template PrefabParticleMove;
+    // Beside its special stat.
+    Sprite AbilityIcon;
 
     game::Rarity Rarity = Rarity::Normal;
     bool IsSuperHead = false;
@@ -109,9 +104,6 @@ public:
     float SpecialStatMergeLevelIncrement = 0;
     bool SpecialStatDisplayPoint = true;
     bool X100OnDisplaySpecialStat = true;
-
-private:
-    Data abilityIcon;
 };
 
 }  // namespace game

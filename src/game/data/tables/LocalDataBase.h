@@ -2,8 +2,6 @@
 // and the inbox. Pointers into the tables last as long as the world.
 #pragma once
 
-#include <deque>
-
 #include "game/data/DateTime.h"
 #include "game/data/tables/BossStage.h"
 #include "game/data/tables/Head.h"
@@ -26,7 +24,7 @@ public:
 
     // Null when there is none.
     const game::Head* FindHead(int index) const;
-    const SOItem* FindProduct(std::string_view productId) const;
+    const SOItem* FindProduct(std::string_view productId) const { return SOItem::Find(productId); }
     // The heads of that rarity whose card the player does not own, and does.
     std::vector<const game::Head*> GetWaitingHeadList(Rarity rarity) const;
     std::vector<const game::Head*> GetOwnedHeadList(Rarity rarity) const;
@@ -43,7 +41,7 @@ public:
     std::vector<const game::Head*> DevilHead;
     std::vector<const game::Head*> SuperDevilHead;
     std::vector<const game::Head*> WholeList;
-    std::vector<SOItem> ProductList;
+    const std::vector<SOItem>& ProductList = SOItem::Catalogue();
     // Every file in tables/boss-stages is a list of rows, and every one in tables/head-groups a map of groups.
     std::vector<BossStage> BossStageList;
     std::map<int, std::vector<int>> HeadGroupList;
@@ -63,7 +61,7 @@ private:
     void LoadHeads();
     std::vector<const game::Head*> ListHeads(Rarity rarity, bool owned) const;
 
-    std::deque<game::Head> definitions;
+    std::vector<game::Head> definitions;
     std::vector<Color> colorsPowerLevel;
 };
 

@@ -10,6 +10,11 @@ using rules::ItemType;
 using rules::SingleType;
 
 struct SOItem : rules::Item {
+    // All of them, read once for each world.
+    static const std::vector<SOItem>& Catalogue();
+    // Null when there is none.
+    static const SOItem* Find(std::string_view productId);
+
     // Its picture, or a placeholder when it has none.
     Template GetItemImage() const;
     // The key of its name: the product id, a card's head number, or the name of a single resource.

@@ -29,6 +29,11 @@ public:
         if (instance) instance->Count(point);
     }
 
+    // Starts the day's quests.
+    void ResetQuest();
+    // Takes up the progress that this device has kept.
+    void DownloadLocalData();
+
 private:
     void Count(QuestEventPoint point);
 };

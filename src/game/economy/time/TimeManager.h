@@ -11,6 +11,8 @@ class TimeManager : public Singleton<TimeManager> {
 public:
     // Catches up with the time since the last login, and starts both clocks.
     void LoginUpdate();
+    // Until the next login.
+    void Stop();
     void RefreshOnDayPass();
 
     // Takes up the stored time of the next wing, or with `resetTime` starts a whole interval now.

@@ -1,0 +1,71 @@
+#include "cloud/Accounts.h"
+
+#include "cloud/Client.h"
+#include "cloud/Wire.h"
+#include "engine/device/Device.h"
+#include "engine/device/Settings.h"
+
+namespace cloud {
+namespace {
+
+using engine::Settings;
+
+constexpr const char* deviceKeySetting = "GameServicesDeviceKey";
+
+// The bodies of these answers hold secrets, so callers get the status alone.
+Response Outcome(const Response& response, bool understood) {
+    if (!response.Ok()) return response;
+    return understood ? Response{response.status} : Response{0, "the answer is not understood"};
+}
+
+}  // namespace
+
+void Accounts::SignInAnonymously(Done done) {
+    SignIn("/auth/anonymous", fmt::format(R"({{"installKey":{}}})", Quote(engine::Device::InstallKey())), done);
+}
+
+void Accounts::SignInWithCode(const std::string& code, Done done) {
+    SignIn("/auth/signin", fmt::format(R"({{"code":{}}})", Quote(code)), done);
+}
+
+void Accounts::Link(const std::string& code, Transport::OnResponse done) {
+    client.Send({"POST", "/auth/link", {}, fmt::format(R"({{"code":{}}})", Quote(code))}, std::move(done));
+}
+
+void Accounts::Authenticate(const std::string& name, const std::string& password, bool create, Done done) {
+    AskForCode(fmt::format(R"({{"name":{},"password":{},"create":{}}})", Quote(name), Quote(password), create), done);
+}
+
+void Accounts::AuthenticateAgain(Done done) {
+    AskForCode(fmt::format(R"({{"deviceKey":{}}})", Quote(Settings::GetString(deviceKeySetting))), done);
+}
+
+bool Accounts::KnowsGameServicesAccount() {
+    return Settings::Has(deviceKeySetting);
+}
+
+void Accounts::SignOutOfGameServices() {
+    Settings::Delete(deviceKeySetting);
+}
+
+// In order with the database's calls, since a new sign-in makes the backend refuse the writes of the last.
+void Accounts::SignIn(std::string path, std::string body, Done done) {
+    client.SendInOrder({"POST", std::move(path), {}, std::move(body)}, [this, done](const Response& response) {
+        const std::string uid = TextOf(response, "uid");
+        const std::string newToken = TextOf(response, "token");
+        if (uid.empty() || newToken.empty()) return done(Outcome(response, false), "");
+        token = newToken;
+        done(Outcome(response, true), uid);
+    });
+}
+
+void Accounts::AskForCode(std::string body, Done done) {
+    client.Send({"POST", "/auth/code", {}, std::move(body)}, [done](const Response& response) {
+        const std::string code = TextOf(response, "code");
+        const std::string deviceKey = TextOf(response, "deviceKey");
+        if (!deviceKey.empty()) Settings::SetString(deviceKeySetting, deviceKey);
+        done(Outcome(response, !code.empty()), code);
+    });
+}
+
+}  // namespace cloud

@@ -1,0 +1,43 @@
+// Signing in. An account belongs to this installation, or to a name and password, which stand in for a phone's game
+// services: those give a one-time code that signs in, or links the name to the account that is signed in.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "cloud/Transport.h"
+
+namespace cloud {
+
+class Client;
+
+class Accounts {
+public:
+    // The second argument is the account's id, or for the game services the code; it is empty after a failure.
+    // Unauthorized means a wrong name, password or code, and Conflict a name that belongs to another account.
+    using Done = std::function<void(const Response& response, const std::string& result)>;
+
+    explicit Accounts(Client& client) : client(client) {}
+
+    // Always the same account on one installation.
+    void SignInAnonymously(Done done);
+    void SignInWithCode(const std::string& code, Done done);
+    void Link(const std::string& code, Transport::OnResponse done);
+    bool IsSignedIn() const { return !token.empty(); }
+
+    // On success the device keeps a key, never the password, and can from then on ask without either.
+    void Authenticate(const std::string& name, const std::string& password, bool create, Done done);
+    void AuthenticateAgain(Done done);
+    static bool KnowsGameServicesAccount();
+    static void SignOutOfGameServices();
+
+private:
+    friend class Client;
+    void SignIn(std::string path, std::string body, Done done);
+    void AskForCode(std::string body, Done done);
+
+    Client& client;
+    std::string token;
+};
+
+}  // namespace cloud

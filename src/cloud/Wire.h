@@ -1,0 +1,15 @@
+// The little JSON that the clients themselves write and read.
+#pragma once
+
+#include <string>
+
+#include "cloud/Transport.h"
+
+namespace cloud {
+
+// As a JSON string.
+std::string Quote(const std::string& text);
+// A text member of a successful answer; empty when there is none.
+std::string TextOf(const Response& response, const char* key);
+
+}  // namespace cloud

@@ -1,0 +1,11 @@
+// What the program's command line may ask of the boot.
+#pragma once
+
+namespace game {
+
+struct BootOptions {
+    // A new account has all tutorials complete.
+    static inline bool skipTutorial = false;
+};
+
+}  // namespace game

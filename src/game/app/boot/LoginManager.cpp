@@ -1,0 +1,83 @@
+#include "game/app/boot/LoginManager.h"
+
+#include "cloud/Client.h"
+#include "engine/content/Scenes.h"
+#include "engine/device/Settings.h"
+#include "engine/ui/Text.h"
+#include "game/app/sound/SoundManager.h"
+#include "game/data/UserDataManager.h"
+#include "game/data/record/Callback.h"
+#include "game/data/tables/LocalDataBase.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* methodSetting = "PrevLoginMethod";
+
+cloud::Accounts& Accounts() {
+    return cloud::Client::Current().accounts;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(LoginManager);
+
+void LoginManager::Bind(Binder& bind) {
+    bind.Field("texPLoadingToolTip", texPLoadingToolTip);
+    bind.Field("buttonSignInGameServices", buttonSignInGameServices);
+    bind.Field("buttonSignInAnonymous", buttonSignInAnonymous);
+    bind.Field("textPAnonymousWarning", textPAnonymousWarning);
+    bind.Field("panelTempLoadingBar", panelTempLoadingBar);
+    bind.Action("SignInAnonymous", &LoginManager::SignInAnonymous);
+    bind.Action("SignInSocial", &LoginManager::SignInSocial);
+}
+
+void LoginManager::OnFirstFrame() {
+    LocalDataBase::RollToolTip();
+    texPLoadingToolTip->text = LocalDataBase::GetToolTip();
+    SoundManager::PlayBGM("BGM_Title", false, false);
+
+    const std::string method = Settings::GetString(methodSetting);
+    if (method == "Anonymous") {
+        SignInAnonymous();
+    } else if (method == "Social") {
+        SignInSocial();
+    } else {
+        ShowButtons(true);
+    }
+}
+
+void LoginManager::SignInAnonymous() {
+    ShowButtons(false);
+    Accounts().SignInAnonymously(OnSignedIn("Anonymous"));
+}
+
+void LoginManager::SignInSocial() {
+    ShowButtons(false);
+    Accounts().AuthenticateAgain(WhileAlive(this, [this](const cloud::Response&, const std::string& code) {
+        if (code.empty()) return ShowButtons(true);
+        Accounts().SignInWithCode(code, OnSignedIn("Social"));
+    }));
+}
+
+void LoginManager::ShowButtons(bool shown) {
+    for (const auto& choice : {buttonSignInGameServices, buttonSignInAnonymous, textPAnonymousWarning})
+        choice->SetActive(shown);
+    panelTempLoadingBar->SetActive(!shown);
+}
+
+cloud::Accounts::Done LoginManager::OnSignedIn(std::string method) {
+    return WhileAlive(this, [this, method](const cloud::Response& response, const std::string& uid) {
+        if (uid.empty()) {
+            Log::Error("{} sign-in encountered an error: {}", method, cloud::ErrorOf(response));
+            return ShowButtons(true);
+        }
+        UserDataManager::SetAuthUid(uid);
+        Settings::SetString(methodSetting, method);
+        if (method == "Anonymous") Settings::SetString("PrevAnonymousLoginID", uid);
+        Scenes::Load("AppInit");
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+// Signs the player in, the way they did last time or else the way they choose, and goes on to the boot.
+#pragma once
+
+#include "cloud/Accounts.h"
+#include "game/Prelude.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class LoginManager : public Component {
+public:
+    void Bind(Binder& bind) override;
+
+    void SignInAnonymous();
+    void SignInSocial();
+
+private:
+    void OnFirstFrame() override;
+    // The buttons and their warning, or else the stand-by bar.
+    void ShowButtons(bool shown);
+    cloud::Accounts::Done OnSignedIn(std::string method);
+
+    Ref<Text> texPLoadingToolTip;
+    Ref<Object> buttonSignInGameServices;
+    Ref<Object> buttonSignInAnonymous;
+    Ref<Object> textPAnonymousWarning;
+    Ref<Object> panelTempLoadingBar;
+};
+
+}  // namespace game

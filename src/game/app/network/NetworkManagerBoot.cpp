@@ -1,0 +1,174 @@
+// The boot, and the watches that follow it.
+#include "game/app/network/NetworkManager.h"
+
+#include "cloud/Client.h"
+#include "engine/device/Device.h"
+#include "game/app/analytics/EventManager.h"
+#include "game/app/boot/ApplicationInitializer.h"
+#include "game/app/loading/LoadingManager.h"
+#include "game/app/network/CloudFunction.h"
+#include "game/app/ui/UIPopup.h"
+#include "game/data/Player.h"
+#include "game/data/Util.h"
+#include "game/data/databases/DBCommonDynamic.h"
+#include "game/data/databases/DBCommonStatic.h"
+#include "game/data/databases/DBIndex.h"
+#include "game/data/databases/DBRank.h"
+#include "game/data/databases/DBUniqueStatic.h"
+#include "game/economy/quest/QuestManager.h"
+#include "game/economy/time/TimeManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr float reachabilityInterval = 0.1f;
+// How far the bar has come when the loading screen takes over.
+constexpr float lastStepProgress = 0.3f;
+
+// A missing node is no failure here, and is dealt with once every read of the step has succeeded.
+void Absent() {}
+
+void KeepOpen(const char* popup) {
+    if (!UIPopupNavigation::CheckIsActive(popup)) UIPopupNavigation::Push(popup);
+}
+
+}  // namespace
+
+void NetworkManager::Step0() {
+    ForgetLastBoot();
+    ApplicationInitializer::instance->EnableLoadingBar();
+
+    DBIndex& index = *DBIndex::instance;
+    index.InitDB("");
+    DBRank::instance->InitDB("");
+    DBCommonDynamic::instance->InitDB("");
+    DBCommonStatic::instance->InitDB("");
+    DBUniqueStatic::instance->InitDB(fmt::format("-{}", DBIndex::OpenedDB));
+
+    AddTask(CloudFunction::DownloadDateData(), false, {}, StopBoot("BOOT_FailTime"));
+    AddTask(index.VersionData.DownloadData({}, StopBoot("BOOT_FailVersion")));
+    AddTask(index.UserIndex.DownloadData({}, StopBoot("BOOT_FailAccount"), Absent));
+    ContinueWith(&NetworkManager::Step1);
+}
+
+void NetworkManager::Step1() {
+    DBIndex& index = *DBIndex::instance;
+    if (!Util::IsVersion(index.VersionData.LatestVersion))
+        return ApplicationInitializer::instance->ShowFailure("BOOT_FailVersion");
+    ApplicationInitializer::instance->SetLoading(0.1f);
+    if (!index.CheckVersion()) {
+        Log::Info("버전 낮음 업데이트 필요");
+        return ApplicationInitializer::instance->OpenPopupLowVersion();
+    }
+
+    if (index.UserIndex.DBName.empty()) AddTask(index.SignUp());
+    AddTask(DBCommonDynamic::instance->BossData.DownloadData());
+    AddTask(DBCommonDynamic::instance->MessageData.DownloadData());
+    AddTask(DBCommonStatic::instance->MessageData.DownloadData());
+    AddTask(DBCommonStatic::instance->RemoteBalanceData.DownloadData());
+    ContinueWith(&NetworkManager::Step2);
+}
+
+void NetworkManager::Step2() {
+    ApplicationInitializer::instance->SetLoading(0.2f);
+
+    DBUniqueStatic& own = *DBUniqueStatic::instance;
+    const auto onFound = [] {
+        DBUniqueStatic::instance->HasUserData = true;
+        QuestManager::instance->DownloadLocalData();
+    };
+    AddTask(own.UserData.DownloadData(onFound, StopBoot("BOOT_FailRecord"), Absent));
+    AddTask(own.RewardDataList.DownloadData({}, StopBoot("BOOT_FailRewards"), Absent));
+    AddTask(own.PremiumRewardDataList.DownloadData({}, StopBoot("BOOT_FailRewards"), Absent));
+    ContinueWith(&NetworkManager::Step3);
+}
+
+void NetworkManager::Step3() {
+    ApplicationInitializer::instance->SetLoading(lastStepProgress);
+    if (Player().Banned) return KeepOpen("Ban");
+
+    DBUniqueStatic& own = *DBUniqueStatic::instance;
+    own.FillRewardData();
+    own.FillPremiumRewardData();
+    if (own.HasUserData) {
+        TimeManager::instance->LoginUpdate();
+    } else {
+        AddTask(own.SignUp(), false, [] {
+            DBUniqueStatic::instance->HasUserData = true;
+            TimeManager::instance->LoginUpdate();
+            QuestManager::instance->ResetQuest();
+        });
+    }
+    RequestDailyRewardList();
+    own.CheckMessageData();
+
+    LoginSuccess = true;
+    cloud::Client::Current().signedInElsewhere.Subscribe(this, [this] { LoggedInFromOtherDevice(); });
+    StartRoutine("CheckNetworkReachable", CheckNetworkReachable());
+    EventManager::instance->SendAnalyticsEvent("ses_start");
+
+    Player().StampLogin();
+    Player().DeviceID = Device::Id();
+    Player().UploadData(WhileAlive(this, [this] { WatchDeviceId(); }));
+    LoadingManager::instance->MoveSceneMain(false, lastStepProgress, false);
+}
+
+void NetworkManager::ForgetLastBoot() {
+    Clear();
+    EventOnTaskDone.Unsubscribe(this);
+    StopRoutine("CheckNetworkReachable");
+    cloud::Client::Current().signedInElsewhere.Unsubscribe(this);
+    TimeManager::instance->Stop();
+    deviceWatch.reset();
+    bootFailure = nullptr;
+    LoginSuccess = loggedOut = false;
+    DailyRewardDataList.clear();
+    DailyRewardIndex = 0;
+}
+
+void NetworkManager::ContinueWith(void (NetworkManager::*step)()) {
+    EventOnTaskDone.Subscribe(this, [this, step] {
+        EventOnTaskDone.Unsubscribe(this);
+        if (bootFailure) return ApplicationInitializer::instance->ShowFailure(bootFailure);
+        try {
+            (this->*step)();
+        } catch (const std::exception&) {
+            ApplicationInitializer::instance->ShowFailure("BOOT_FailUnknown");
+            throw;
+        }
+    });
+}
+
+Callback NetworkManager::StopBoot(const char* reasonKey) {
+    return WhileAlive(this, [this, reasonKey] {
+        if (!bootFailure) bootFailure = reasonKey;
+    });
+}
+
+void NetworkManager::WatchDeviceId() {
+    const cloud::Node node{DBInstance::Find(DBUniqueStatic::Name), DBUniqueStatic::PlayerPath() + "/DeviceID"};
+    deviceWatch = cloud::Client::Current().database.Watch(node, [this](const std::string& json) {
+        if (json != '"' + Device::Id() + '"') LoggedInFromOtherDevice();
+    });
+}
+
+void NetworkManager::LoggedInFromOtherDevice() {
+    // Or this device's record would go on replacing the newer one.
+    DBInstance::CloseAll();
+    loggedOut = true;
+}
+
+// A change of scene takes the popups with it, so they are opened for as long as their cause lasts.
+Routine NetworkManager::CheckNetworkReachable() {
+    while (true) {
+        if (loggedOut) {
+            KeepOpen("Logout");
+        } else if (!cloud::Client::IsReachable()) {
+            KeepOpen("NetworkFail");
+        }
+        co_await Wait(reachabilityInterval, Timebase::Real);
+    }
+}
+
+}  // namespace game

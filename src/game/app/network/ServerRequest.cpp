@@ -1,0 +1,56 @@
+#include "game/app/network/ServerRequest.h"
+
+#include "cloud/Client.h"
+#include "game/app/ui/UIPopup.h"
+#include "game/data/UserDataManager.h"
+#include "game/data/databases/DBIndex.h"
+#include "game/data/databases/DBUniqueStatic.h"
+
+namespace game {
+
+namespace {
+
+constexpr int gameId = 20270101;
+
+}  // namespace
+
+Task ServerRequest::Send(const std::string& path, Failure failure, OnText onAnswer, OnText onFail,
+                         const std::string& requestId) const {
+    cloud::Request request{"POST", path, {}, ToJSON()};
+    if (!requestId.empty()) request.headers.emplace_back("Request-Id", requestId);
+    Log::Info("{} {}", path, request.body);
+
+    const Task task;
+    cloud::Client::Current().Send(std::move(request), [=](const cloud::Response& response) {
+        if (response.Ok()) {
+            Guard([&] {
+                if (onAnswer) onAnswer(response.body);
+                task.Complete(true);
+            });
+            if (task.IsCompleted()) return;
+        }
+        const std::string error = cloud::ErrorOf(response);
+        Log::Error("{}: {}", path, error);
+        // A sign-in elsewhere has a popup of its own.
+        if (failure == Failure::Shown && response.status != cloud::Response::SignedInElsewhere) {
+            Guard([] { UIPopupNavigation::Push("IAPRequestFail"); });
+        }
+        if (onFail) Guard([&] { onFail(error); });
+        task.Complete(false);
+    });
+    return task;
+}
+
+void ServerRequest::ListGameId(Fields& field) {
+    field.Constant("gameId", gameId);
+}
+
+void ServerRequest::ListDatabase(Fields& field) {
+    field.Constant("database", fmt::format("/db/{}-{}/", DBUniqueStatic::Name, DBIndex::instance->UserIndex.DBName));
+}
+
+void ServerRequest::ListPlayerId(Fields& field) {
+    field.Constant("playerId", UserDataManager::AuthUID);
+}
+
+}  // namespace game

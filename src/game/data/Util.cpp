@@ -1,0 +1,93 @@
+#include "game/data/Util.h"
+
+#include <charconv>
+#include <cstdio>
+#include <ctime>
+#include "game/app/text/Format.h"
+#include "game/data/tables/LocalDataBase.h"
+
+namespace game {
+
+namespace {
+
+using namespace std::chrono;
+
+// The end of the year 9999.
+constexpr double lastTimeStamp = 253402300799999;
+
+std::string FormatDate(DateTime dateTime, const char* format) {
+    const std::time_t time = floor<seconds>(dateTime).time_since_epoch().count();
+    std::tm parts{};
+    gmtime_r(&time, &parts);
+    char text[32];
+    return {text, std::strftime(text, sizeof text, format, &parts)};
+}
+
+std::optional<std::array<int, 3>> ParseVersion(const std::string& text) {
+    std::array<int, 3> parts{};
+    int length = 0;
+    const bool whole = std::sscanf(text.c_str(), "%9d.%9d.%9d%n", &parts[0], &parts[1], &parts[2], &length) == 3;
+    if (!whole || (text[length] != '\0' && text[length] != '.')) return std::nullopt;
+    return parts;
+}
+
+}  // namespace
+
+double Util::GetCurrentTimeStamp() {
+    const LocalDataBase& base = *LocalDataBase::instance;
+    return base.TimeStamp + (Time::CalendarMs() - base.LoginTimeStamp);
+}
+
+DateTime Util::GetCurrentDateTime() {
+    return GetDateFromTimeStamp(GetCurrentTimeStamp());
+}
+
+DateTime Util::GetDateFromTimeStamp(double timeStamp) {
+    return DateTime(TimeSpan(std::llround(timeStamp)));
+}
+
+double Util::GetTimeStampFromDateTime(DateTime dateTime) {
+    return static_cast<double>(dateTime.time_since_epoch().count());
+}
+
+DateTime Util::StartOfDay(DateTime dateTime) {
+    return floor<days>(dateTime);
+}
+
+std::string Util::TimeStampText(double timeStamp) {
+    return Format::Precise(timeStamp);
+}
+
+std::optional<double> Util::ParseTimeStamp(std::string_view text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto parsed = std::from_chars(text.data(), end, value);
+    if (parsed.ec != std::errc() || parsed.ptr != end || !(std::abs(value) <= lastTimeStamp)) return std::nullopt;
+    return value;
+}
+
+std::string Util::GeneralDateText(DateTime dateTime) {
+    return FormatDate(dateTime, "%Y-%m-%dT%H:%M:%S");
+}
+
+std::string Util::LoginDateText(DateTime dateTime) {
+    return FormatDate(dateTime, "%m/%d/%Y %I:%M:%S");
+}
+
+std::optional<DateTime> Util::ParseDate(const std::string& text) {
+    int y = 0, m = 0, d = 0, hour = 0, minute = 0, second = 0;
+    const int found = std::sscanf(text.c_str(), "%4d-%2d-%2d%*1[T ]%2d:%2d:%2d", &y, &m, &d, &hour, &minute, &second);
+    const year_month_day date = year(y) / m / d;
+    if (found < 3 || found == 4 || !date.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+    return sys_days(date) + hours(hour) + minutes(minute) + seconds(second);
+}
+
+bool Util::IsVersion(const std::string& text) {
+    return ParseVersion(text).has_value();
+}
+
+bool Util::CheckVersionHigher(const std::string& targetVersion) {
+    return ParseVersion(targetVersion) > ParseVersion(LocalDataBase::Version);
+}
+
+}  // namespace game

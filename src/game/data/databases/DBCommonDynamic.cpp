@@ -1,0 +1,46 @@
+#include "game/data/databases/DBCommonDynamic.h"
+
+#include "game/app/network/NetworkManager.h"
+#include "game/app/text/Format.h"
+#include "game/data/Player.h"
+#include "game/data/Util.h"
+#include "game/data/tables/LocalDataBase.h"
+
+namespace game {
+
+namespace {
+
+std::string PathOf(std::string_view node) {
+    return fmt::format("/{}/{}", LocalDataBase::GetMajorVersion(), node);
+}
+
+std::string ClearsPath(int bossIndex) {
+    return PathOf(fmt::format("BossRankData/{}", bossIndex));
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(DBCommonDynamic);
+
+void DBCommonDynamic::InitDB(const std::string& suffix) {
+    DBInstance::InitDB(suffix);
+    MessageData = {};
+    MessageData.SetPlace(PlusAddress, PathOf("Message"));
+    BossData = {PlusAddress, PathOf("BossData")};
+    BossRankData = {};
+}
+
+void DBCommonDynamic::DownloadBossRankData(int bossIndex, Callback action) {
+    // Emptied, so that a boss whom nobody has beaten never shows another's winners.
+    BossRankData = {PlusAddress, ClearsPath(bossIndex)};
+    NetworkManager::instance->AddTask(BossRankData.DownloadDataLastKey10(), false, std::move(action));
+}
+
+void DBCommonDynamic::UploadBossRankData(int bossIndex) {
+    game::BossRankData entry;
+    entry.UserDataMin = UserDataMin(Player());
+    entry.SetPlace(PlusAddress, ClearsPath(bossIndex) + "/" + Format::Fixed(Util::GetCurrentTimeStamp()));
+    NetworkManager::instance->AddTask(entry.UploadData());
+}
+
+}  // namespace game
