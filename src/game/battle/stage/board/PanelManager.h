@@ -39,7 +39,7 @@ public:
     void RefreshJumpPanel();
 
     void SetRandomPanelBuff();
-    // Skips a place that is no head cell or has a buff already.
+    // Skips a place that is no head cell or has a buff already, and a kind that the board has already.
     void AddPanelBuff(Int2 pos, PanelBuffStatus status);
     void SetPanelBuffParticlePosition();
     void EnableBuffParticle();
@@ -65,19 +65,19 @@ protected:
     void OnCreated() override;
 
 private:
+    static constexpr int XNum = 6;
+    static constexpr int YNum = 6;
+
     Ref<Panel> FindLandingPanel(JumpType type, const Panel& from) const;
     Vec3 GetCenterJumpPosition() const;
     Ref<Object> BuffMarker(PanelBuffStatus status) const;
 
     Template headPanel;
-    Template jumpPanel;
     Ref<Object> transformPanelHolder;
     Ref<Object> ParticlePanelBuffAttackPower;
     Ref<Object> ParticlePanelBuffAttackSpeed;
     Ref<Object> ParticlePanelBuffHealth;
     bool oppsiteXAxis = false;
-    int XNum = 6;
-    int YNum = 6;
 };
 
 }  // namespace game

@@ -1,24 +1,49 @@
-// Frames the battle: one shot for placement, one that follows the fight and one for the result, blending from each to
-// the next. It also shakes the view and fades it to black.
+// Frames the battle: one shot for placement, one that follows the fight and one for the result, of which one is shown at
+// a time. It also shakes the view, glitches it and fades it to black.
 #pragma once
 
-#include <vector>
-
+#include "engine/animation/Tween.h"
 #include "game/Prelude.h"
 
-namespace game {
+namespace engine {
+class GlitchCameraShader;
+class TargetGroup;
+}  // namespace engine
 
-class LifeObjectBase;
+namespace game {
 
 class CameraManager : public Singleton<CameraManager> {
 public:
     void Bind(Binder& bind) override;
 
-    void SetCameraModeReadyWave();
-    void SetCameraModeStartWave();
-    void SetCameraModeEndWave();
-    void InsertVCamTargetGroup(Ref<LifeObjectBase> unit);
+    void SetCameraModeReadyWave() { ShowOnly(VCObjectReadyWave); }
+    void SetCameraModeStartWave() { ShowOnly(VCObjectInWave); }
+    void SetCameraModeEndWave() { ShowOnly(VCObjectEndWave); }
+    // The fight's shot keeps it in view.
+    void InsertVCamTargetGroup(const Component& unit);
+
+    // The view jumps up and wobbles back.
     void AddShake(float amount);
+    void EnableCameraGlitch();
+    void DisableCameraGlitch();
+    void FadeOut() { Fade(0, 1); }
+    void FadeIn() { Fade(1, 0); }
+
+protected:
+    void OnCreated() override;
+
+private:
+    void ShowOnly(Ref<Object> shot);
+    void Fade(float from, float to);
+
+    Ref<Object> VCObjectReadyWave;
+    Ref<Object> VCObjectInWave;
+    Ref<Object> VCObjectEndWave;
+    Ref<TargetGroup> VCamTargetGroup;
+    Ref<GlitchCameraShader> CameraGlitch;
+    Ref<Visual> FadePanel;
+    float restHeight = 0;
+    Tween shake;
 };
 
 }  // namespace game

@@ -10,7 +10,7 @@
 namespace game {
 
 class BattleData;
-struct Head;
+class Head;
 class SpawnManager;
 class UserDataMin;
 

@@ -14,12 +14,13 @@ public:
     void UpdateTask(bool isWin);
     // The rating under which the board is filed for matchmaking.
     static int GetMMR();
+    // The class level of the player's card of that head; 0 without one.
+    static int CardLevel(int headIndex);
     // The player's own board and summary.
     BattleData ExportBoard() const;
 
 protected:
     void OnCreated() override;
-    void OnFirstFrame() override;
 
 private:
     void UpdateUserMMR(bool isWin) const;

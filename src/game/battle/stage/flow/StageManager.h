@@ -9,9 +9,8 @@
 
 namespace game {
 
-class LifeObjectBase;
-
-enum class StagePhase { Intro, Placement, Fight, Result, Leaving };
+// While Preparing, the heads are on their way back to their cells and the board takes no touches yet.
+enum class StagePhase { Intro, Preparing, Placement, Fight, Result, Leaving };
 
 class StageManager : public Singleton<StageManager> {
 public:
@@ -49,8 +48,8 @@ protected:
     virtual void InitGameMode() {}
 
     // Preparing a placement.
-    void BeginPlacement();
     virtual void PlayBGM();
+    // Clears away the last fight; the phase is Preparing from here on.
     void ClearGarbage();
     void ResetPanelManager();
     virtual void SetNextWave();
@@ -60,6 +59,8 @@ protected:
     void ShowReadyWave();
 
     // The fight.
+    bool CanStartWave() const { return phase == StagePhase::Preparing || phase == StagePhase::Placement; }
+    // Starts it at once, or after the battle cry if a unit wants one.
     void BeginFight();
     virtual bool StartBattleCry();
     virtual void StartBattle();
@@ -80,9 +81,10 @@ protected:
 
     // Ending a round. Each EndBattle begins with `if (!BeginResult()) return;`, so that a round ends once.
     bool BeginResult();
+    static void DisableUnitColliders();
     void SendResultEvent(bool isWin, int bossIndex, bool againstPlayer) const;
     void IncreaseRoundCount();
-    virtual void SetStageReward();
+    virtual void SetStageReward() {}
     // Keeps the reward, freezes the fight, lets the winners cheer and shows the result.
     void ShowResult(bool isWin);
     static void SendRoundQuestEvents(bool isWin);
@@ -106,7 +108,6 @@ protected:
 
 private:
     void SpawnDataEnemy();
-    float BalanceFactor() const;
 };
 
 }  // namespace game

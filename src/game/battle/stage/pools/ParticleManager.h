@@ -28,7 +28,6 @@ public:
     void ClearParticles();
 
 private:
-    Ref<Object> ShowAndHide(Ref<Object> effect, Vec3 position, float playTime);
     Ref<Object> Copy(const Template& effect, Vec3 position);
 
     std::vector<Ref<Object>> particleList;

@@ -5,9 +5,6 @@
 
 namespace game {
 
-class EnemySpawnManager : public Singleton<EnemySpawnManager, SpawnManager> {
-protected:
-    void OnFirstFrame() override;
-};
+class EnemySpawnManager : public Singleton<EnemySpawnManager, SpawnManager> {};
 
 }  // namespace game

@@ -10,11 +10,10 @@
 namespace game {
 
 class GameDataManager;
-struct Head;
+class Head;
 class LifeObjectBase;
 class Panel;
 class PanelManager;
-class PowerUpButton;
 class TopHPBar;
 enum class Region;
 
@@ -37,17 +36,19 @@ public:
     // Equal heads of one level merge, and the wildcard head merges with any of its level; super heads never do.
     static bool CanMerge(const LifeObjectBase& a, const LifeObjectBase& b);
 
+    // Brings a unit that was made during placement onto its cell, with a bounce.
+    static void PopIn(LifeObjectBase& unit);
+
     void Bind(Binder& bind) override;
 
     // Levels go merge, power, class; where the last two are left out they are the deck's. Without a cell the head takes
-    // a random empty one.
+    // a random empty one, and on a full board nothing is spawned.
     Ref<LifeObjectBase> SpawnHead(const Head& head, int ml);
     Ref<LifeObjectBase> SpawnHead(const Head& head, int ml, int pl, int cl);
     Ref<LifeObjectBase> SpawnHead(const Head& head, Panel& panel, int ml);
     // Spawns nothing on a cell that is taken or off the board.
     Ref<LifeObjectBase> SpawnHead(const Head& head, int x, int y, int ml, int pl, int cl);
     void SpawnSuperHead(int ml);
-    // These three spawn nothing on a full board.
     Ref<LifeObjectBase> SpawnRandom(int ml);
     Ref<LifeObjectBase> SpawnIndex(int deckPosition, int ml);
     Ref<LifeObjectBase> SpawnRandom(const Head& head, int ml, int pl, int cl);
@@ -58,7 +59,7 @@ public:
     void Merge(LifeObjectBase& picked, LifeObjectBase& target);
     // Replaces the unit with a random head of the deck, one level higher.
     Ref<LifeObjectBase> LevelUpHead(LifeObjectBase& unit);
-    void HeadPowerUp(const Head& head, PowerUpButton& button);
+    void HeadPowerUp(const Head& head);
     void RefreshStat();
 
     // True when a unit wants a moment before the fight.
@@ -71,7 +72,6 @@ public:
     void Clear();
     void LockPanels();
     void UnlockPanels();
-    void CheckPanelMergableColor(const LifeObjectBase& picked);
 
     void RecordTopHPBar();
     void RefreshTopHPBar();
@@ -91,15 +91,15 @@ public:
     Event<> EventOnSpawn;
 
 protected:
-    void OnFirstFrame() override;
+    void OnCreated() override;
     void OnRemoved() override;
 
     Ref<LifeObjectBase> InstantiateLifeObject(const Head& head, int ml, int pl, int cl);
 
 private:
-    Ref<LifeObjectBase> InstantiateDeckHead(const Head& head, int ml);
+    Ref<LifeObjectBase> SpawnOn(Ref<Panel> cell, const Head& head, int ml, int pl, int cl);
     Ref<LifeObjectBase> SpawnBought(const Head& head, int ml);
-    bool CheckHasRoom() const;
+    Ref<Panel> EmptyPanel() const;
     void Remove(LifeObjectBase& unit);
 
     std::vector<Ref<TopHPBar>> topHPBarList;

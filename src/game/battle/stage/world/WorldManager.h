@@ -3,6 +3,10 @@
 
 #include "game/Prelude.h"
 
+namespace engine {
+class NavSurface;
+}
+
 namespace game {
 
 class WorldManager : public Singleton<WorldManager> {
@@ -12,7 +16,7 @@ public:
     // The nearest point of the floor, at the same height.
     Vec3 GetWorldInsidePosition(Vec3 position) const;
     void BuildNavMesh();
-    void MoveNextWorld();
+    void MoveNextWorld() { ++currentWorldIndex; }
 
     // The lowest and the highest value of each axis.
     Vec2 SurfaceStartEndVectorX{0};
@@ -22,6 +26,9 @@ public:
 
 protected:
     void OnCreated() override;
+
+private:
+    Ref<NavSurface> NavigationSurface;
 };
 
 }  // namespace game

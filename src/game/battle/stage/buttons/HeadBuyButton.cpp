@@ -1,0 +1,34 @@
+#include "game/battle/stage/buttons/HeadBuyButton.h"
+
+#include "engine/animation/Tween.h"
+#include "game/battle/stage/board/PanelManager.h"
+#include "game/battle/stage/flow/GameManager.h"
+#include "game/battle/stage/flow/StageManager.h"
+#include "game/battle/stage/spawn/PlayerSpawnManager.h"
+
+namespace game {
+
+REGISTER_COMPONENT(HeadBuyButton);
+
+void HeadBuyButton::Bind(Binder& bind) {
+    UIButton::Bind(bind);
+    bind.Field("SpriteArrow", SpriteArrow);
+}
+
+void HeadBuyButton::OnCreated() {
+    UIButton::OnCreated();
+    Tween::LocalMoveY(SpriteArrow, 200, 2.5f).Delay(2).Loop();
+}
+
+void HeadBuyButton::OnFirstFrame() {
+    GameManager::instance->EventOnGoldChange.Subscribe(this, [this] { RefreshButton(); });
+    PlayerSpawnManager::instance->EventOnMerge.Subscribe(this, [this] { RefreshButton(); });
+    RefreshButton();
+}
+
+bool HeadBuyButton::CheckCondition() {
+    return GameManager::instance->InGameGold >= StageManager::instance->GetPlayerHeadBuyPrice() &&
+           PlayerSpawnManager::instance->panelManager->CheckHasEmptyPanel();
+}
+
+}  // namespace game
