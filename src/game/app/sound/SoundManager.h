@@ -16,6 +16,8 @@ public:
     static void PlaySFX(std::string_view clipName, float delay = 0);
     static void PlayBGM(std::string_view clipName, bool loop, bool switchAudioSource, float delay = 0);
     static void StopBGM();
+    // Ends the present piece, and has the next one rise in its place.
+    void SwitchBGMAudioSource();
 
     // Stores the two volumes and makes them heard.
     void SaveLocalVolumeData();
@@ -29,7 +31,6 @@ protected:
 private:
     void LoadLocalVolumeData();
     void ApplyVolumes() const;
-    void SwitchBGMAudioSource();
     Routine EnumHandOver(int fadingSource);
 
     int currentBGMAudioSource = 0;

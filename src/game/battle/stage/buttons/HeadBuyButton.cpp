@@ -16,7 +16,6 @@ void HeadBuyButton::Bind(Binder& bind) {
 }
 
 void HeadBuyButton::OnCreated() {
-    UIButton::OnCreated();
     Tween::LocalMoveY(SpriteArrow, 200, 2.5f).Delay(2).Loop();
 }
 

@@ -59,7 +59,7 @@ void PowerUpButton::UpdateButtonUI() {
     maxLevel = level >= rules::maxPowerLevel;
     if (!maxLevel) price = rules::PowerUpPrice(level, InjectedHead->IsSuperHead);
 
-    image_LevelBG->color = LocalDataBase::GetColorOfPower(level);
+    image_LevelBG->color = LocalDataBase::instance->GetColorOfPower(level);
     textLevel->color = maxLevel ? Color::White() : levelTextColor;
     for (const auto& label : textBeforeLevel) {
         label->text = std::to_string(level);

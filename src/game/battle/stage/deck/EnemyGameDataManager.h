@@ -6,8 +6,14 @@
 namespace game {
 
 class EnemyGameDataManager : public Singleton<EnemyGameDataManager, GameDataManager> {
+public:
+    void Bind(Binder& bind) override { bind.Field("SpawnList", authoredDeck); }
+
 protected:
-    void OnFirstFrame() override;
+    void OnCreated() override { SetDeck(authoredDeck); }
+
+private:
+    std::vector<int> authoredDeck;
 };
 
 }  // namespace game

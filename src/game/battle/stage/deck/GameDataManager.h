@@ -16,8 +16,8 @@ class UserDataMin;
 
 class GameDataManager : public Component {
 public:
-    void Bind(Binder& bind) override;
-
+    // Replaces the deck with the heads of those numbers, and gives each its levels.
+    void SetDeck(const std::vector<int>& heads);
     void InitPowerLevel();
     virtual void InitClassLevel();
     void ClearSpawnList() { SpawnList.clear(); }

@@ -7,7 +7,6 @@ namespace game {
 
 class PlayerGameDataManager : public Singleton<PlayerGameDataManager, GameDataManager> {
 public:
-    void InitDeckData();
     void InitClassLevel() override;
 
     // Call it before the round counter moves.

@@ -8,6 +8,7 @@ REGISTER_COMPONENT(ArenaStageManager);
 
 void ArenaStageManager::RefundEntry() {
     Player().ArenaData.HasArenaTicket = true;
+    Player().ArenaData.CompleteDeckBuild = true;
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@ void GameModeManager::Bind(Binder& bind) {
 
 const BattleData* GameModeManager::OpponentOf(int round) const {
     if (!BattleDataList || round < 1 || round > std::ssize(*BattleDataList)) return nullptr;
-    return &(*BattleDataList)[round - 1];
+    return (*BattleDataList)[round - 1].get();
 }
 
 }  // namespace game

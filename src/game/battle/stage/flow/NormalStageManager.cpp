@@ -57,7 +57,7 @@ void NormalStageManager::SetStageReward() {
 }
 
 void NormalStageManager::RefundEntry() {
-    UserDataManager::IncreaseWing(1);
+    UserDataManager::instance->IncreaseWing(1, false, true);
 }
 
 }  // namespace game

@@ -17,7 +17,8 @@
 #include "game/battle/units/effects/JobManager.h"
 #include "game/data/Player.h"
 #include "game/data/battle/BattleData.h"
-#include "game/data/database/DBCommonStatic.h"
+#include "game/data/databases/DBCommonStatic.h"
+#include "game/data/record/Callback.h"
 #include "game/data/tables/LocalDataBase.h"
 
 namespace game {
@@ -33,7 +34,7 @@ bool IsBuffRun() {
 float RemoteFactor(int round) {
     if (GameModeManager::instance->gameMode != GameMode::Normal) return 1;
     for (const auto& row : DBCommonStatic::instance->RemoteBalanceData) {
-        if (row.Index == round) return row.BalanceFactor;
+        if (row->Index == round) return row->BalanceFactor;
     }
     return 1;
 }
@@ -66,11 +67,12 @@ void StageManager::OnLoadingComplete() {
 }
 
 void StageManager::CompleteGame() {
+    // A second tap on the button must not earn the item again.
+    if (std::exchange(phase, StagePhase::Leaving) == StagePhase::Leaving) return;
     Settings::SetInt("CompleteGame", 1);
-    if (StageRewardManager::instance->HasInGameReward()) return StageRewardManager::instance->PayInGameReward();
-    if (std::exchange(phase, StagePhase::Leaving) != StagePhase::Leaving) {
-        LoadingManager::instance->MoveSceneMain(true, 0, true);
-    }
+    if (!StageRewardManager::instance->HasInGameReward()) return LoadingManager::instance->MoveSceneMain();
+    // The view that shows the grant loads the lobby. After a failed request the button works again.
+    StageRewardManager::instance->PayInGameReward(WhileAlive(this, [this] { phase = StagePhase::Result; }));
 }
 
 int StageManager::GetPlayerHeadBuyPrice() const {
@@ -129,14 +131,14 @@ void StageManager::SpawnDataEnemy() {
     if (!opponent) return;
     const auto enemy = EnemySpawnManager::instance;
     for (const auto& placed : opponent->PD) {
-        if (const Head* head = LocalDataBase::FindHead(placed.I)) {
-            enemy->SpawnHead(*head, placed.PX, placed.PY, placed.ML, placed.PL, placed.CL);
+        if (const Head* head = LocalDataBase::instance->FindHead(placed->I)) {
+            enemy->SpawnHead(*head, placed->PX, placed->PY, placed->ML, placed->PL, placed->CL);
         }
     }
     if (!IsBuffRun()) return;
     const auto board = enemy->panelManager;
     board->DictionaryBuffPanels.clear();
-    for (const auto& cell : opponent->BPD) board->AddPanelBuff({cell.PX, cell.PY}, cell.BS);
+    for (const auto& cell : opponent->BPD) board->AddPanelBuff({cell->PX, cell->PY}, cell->BS);
     board->SetPanelBuffParticlePosition();
 }
 

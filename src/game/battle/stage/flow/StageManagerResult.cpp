@@ -24,7 +24,7 @@ void StageManager::EndBattle(bool isWin) {
     if (!BeginResult()) return;
     PlayerGameDataManager::instance->UpdateTask(isWin);
     DisableUnitColliders();
-    SoundManager::SwitchBGMAudioSource();
+    if (const auto sound = SoundManager::instance) sound->SwitchBGMAudioSource();
     const BattleData* opponent = GameModeManager::instance->OpponentOf(RoundCount);
     SendResultEvent(isWin, -1, opponent && !opponent->UserDataMin.ID.empty());
     UiViewRoundInfo::instance->UpdateEnemy();
@@ -67,7 +67,7 @@ void StageManager::SendResultEvent(bool isWin, int bossIndex, bool againstPlayer
         values.push_back(std::to_string(PlayerGameDataManager::CardLevel(head)));
     }
     values.push_back(region);
-    EventManager::SendAnalyticsEvent("bat_result", values);
+    EventManager::instance->SendAnalyticsEvent("bat_result", values);
 }
 
 void StageManager::IncreaseRoundCount() {

@@ -1,11 +1,11 @@
 // What a run pays when it ends in a certain round.
 #pragma once
 
-#include "game/Prelude.h"
+#include <optional>
+
+#include "game/data/tables/SOItem.h"
 
 namespace game {
-
-struct SOItem;
 
 struct StageReward {
     void Bind(Binder& bind);
@@ -20,7 +20,7 @@ struct StageReward {
     int PremiumCardReward = 0;
     int Gold = 0;
     // Granted on leaving the battle; the rest is paid in the lobby.
-    const SOItem* item = nullptr;
+    std::optional<SOItem> item;
 };
 
 }  // namespace game

@@ -12,15 +12,12 @@ public:
     // Rolls its experience, shows it on the result panel and keeps it in place of any earlier one.
     void SetReward(StageReward reward);
     // Grants the kept reward's item.
-    void PayInGameReward();
+    void PayInGameReward(std::function<void()> onFail);
     void PayReward();
 
     bool HasInGameReward() const { return inGameReward && inGameReward->item; }
 
     std::optional<StageReward> inGameReward;
-
-private:
-    void SendMedalRequest(int medalCount);
 };
 
 }  // namespace game

@@ -64,7 +64,7 @@ void SpawnManager::HeadPowerUp(const Head& head) {
 
 void SpawnManager::RefreshStat() {
     for (const auto& unit : SpawnManagerObjectList) {
-        const Head* head = LocalDataBase::FindHead(unit->Index);
+        const Head* head = LocalDataBase::instance->FindHead(unit->Index);
         // A head from outside the deck keeps the levels that it was made with.
         if (!head || !GameDataManager->CheckHasHeadData(*head)) continue;
         unit->SetStat(*head, GameDataManager->GetHeadPowerByIndex(*head), GameDataManager->GetHeadClassByIndex(*head),

@@ -1,0 +1,19 @@
+#include "game/battle/stage/reward/StageReward.h"
+
+namespace game {
+
+void StageReward::Bind(Binder& bind) {
+    bind.Field("LevelMinExp", LevelMinExp);
+    bind.Field("LevelMaxExp", LevelMaxExp);
+    bind.Field("Medal", Medal);
+    bind.Field("CardReward", CardReward);
+    bind.Field("PremiumCardReward", PremiumCardReward);
+    bind.Field("Gold", Gold);
+    bind.Field("item", item);
+}
+
+void StageReward::RollExp() {
+    LevelExp = Random::Range(LevelMinExp, LevelMaxExp);
+}
+
+}  // namespace game
