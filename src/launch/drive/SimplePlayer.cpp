@@ -54,9 +54,9 @@ Vec2 SimplePlayer::OnScreen(Vec3 point) {
 
 void SimplePlayer::EnterLeague(GameMode mode) {
     const auto inLobby = [] { return Scenes::Current() == "Main" && !LoadingManager::instance->IsLoading(); };
-    const auto asksToSignIn = [] { return Button::IsReady("LoginAnonymous"); };
+    const auto asksToSignIn = [] { return Button::IsReady("SignInAnonymous"); };
     driver.StepUntil([&] { return inLobby() || asksToSignIn(); }, Command::UsualPatience);
-    if (!inLobby()) driver.Do("tap LoginAnonymous");
+    if (!inLobby()) driver.Do("tap SignInAnonymous");
     driver.Do("until scene Main");
     GameModeManager::instance->gameMode = mode;
     LoadingManager::instance->MoveSceneNormalGameScene();

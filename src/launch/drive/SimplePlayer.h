@@ -16,7 +16,7 @@ class Driver;
 class SimplePlayer {
 public:
     // From a unit's feet to where a finger takes hold of it.
-    static constexpr engine::Vec3 GripOffset{0, 1, 0};
+    static constexpr engine::Vec3 GripOffset{0, 0.7f, 0};
     // A point of the world in a script's pixels.
     static engine::Vec2 OnScreen(engine::Vec3 point);
 

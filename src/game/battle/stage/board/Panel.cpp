@@ -106,10 +106,6 @@ void Panel::RefreshColliders() {
     grip->SetEnabled(isTouchable && IsAllocated());
 }
 
-Vec3 Panel::GripPosition() const {
-    return grip->object->Position();
-}
-
 void Panel::OnTouchDown() {
     if (!isLocked && isPlayerPanel && IsAllocated()) StartDrag();
 }

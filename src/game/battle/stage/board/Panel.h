@@ -50,9 +50,6 @@ public:
     virtual void PanelCollideEnter(Panel& target);
     void PanelCollideExit();
 
-    // Where a touch picks up the head, in the world.
-    Vec3 GripPosition() const;
-
     Int2 Pos{0};
     Ref<LifeObjectBase> allocatedHead;
     // Reserved as the landing place of one of the other side's jumpers.
