@@ -1,50 +1,10 @@
-// A stock of hidden copies of every effect in a content folder, lent out by the file's name. The borrower places and
-// shows a copy, and gives it back by hiding it.
+// The battle's pool of effects.
 #pragma once
 
-#include <map>
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include "engine/core/Color.h"
-#include "game/Prelude.h"
+#include "game/battle/stage/pools/PoolManager.h"
 
 namespace game {
 
-class ObjectPoolManager : public Singleton<ObjectPoolManager> {
-public:
-    void Bind(Binder& bind) override;
-
-    bool HasPool(std::string_view name) const { return poolListDictionary.contains(name); }
-    // Hidden, below this manager, and turned and scaled as it was authored. Empty, and a fault, for an unknown name or
-    // for a pool that is used up and may not grow.
-    Ref<Object> GetPoolObject(std::string_view name);
-    Ref<Object> GetPoolObject(std::string_view name, Color color);
-    // Takes one copy back, wherever it hangs.
-    void Return(Ref<Object> borrowed);
-    // Takes everything back.
-    void DisablePoolObject();
-
-protected:
-    void OnCreated() override;
-    void OnFirstFrame() override;
-
-private:
-    struct Pool {
-        Template objectToPool;
-        std::vector<Ref<Object>> instances;
-        Quat rotation{1, 0, 0, 0};
-        Vec3 scale{1};
-        size_t amountToPool = 1;
-        bool shouldExpand = true;
-    };
-
-    Routine EnumFill();
-    Ref<Object> Grow(Pool& pool);
-
-    std::string folder = "effects";
-    std::map<std::string, Pool, std::less<>> poolListDictionary;
-};
+class ObjectPoolManager : public Singleton<ObjectPoolManager, PoolManager> {};
 
 }  // namespace game
