@@ -41,7 +41,8 @@ Ref<Component> HitTest::WorldHandlerAt(Vec2 position) {
     if (const Ref<Graphic> graphic = GraphicAt(position); graphic && graphic->touch == Touch::Takes) return nullptr;
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return nullptr;
-    // One below the handler's own object counts only in the group "Touch": a unit's wide zones hang below its cell, too.
+    // One below the handler's own object counts only in the group "Touch": a unit's wide zones hang below its cell,
+    // too.
     const auto hit = Physics::Raycast(camera->ScreenRay(position), [](const Collider& collider) {
         const Ref<Component> handler = NearestHandler<TouchHandler>(collider.object);
         return handler && (handler->object == collider.object || collider.Group() == "Touch");

@@ -53,7 +53,7 @@ Vec2 SimplePlayer::OnScreen(Vec3 point) {
 }
 
 void SimplePlayer::EnterLeague(GameMode mode) {
-    const auto inLobby = [] { return Scenes::Current() == "Main" && !LoadingManager::instance->IsLoading(); };
+    const auto inLobby = [] { return Scenes::Current() == "Main" && ScreenPart::Of("loading") == false; };
     const auto asksToSignIn = [] { return Button::IsReady("SignInAnonymous"); };
     driver.StepUntil([&] { return inLobby() || asksToSignIn(); }, Command::UsualPatience);
     if (!inLobby()) driver.Do("tap SignInAnonymous");

@@ -17,7 +17,8 @@ std::function<void(float sign)> Bonus(PanelBuffStatus status, Ref<LifeObjectBase
         return [unit](float sign) { unit->attackPower += sign * bonus * unit->OriginAttackPower; };
     }
     if (status == PanelBuffStatus::AttackSpeed) {
-        return [unit](float sign) { unit->SetAttackSpeed(unit->AttackSpeed() + sign * bonus * unit->OriginAttackSpeed); };
+        return
+            [unit](float sign) { unit->SetAttackSpeed(unit->AttackSpeed() + sign * bonus * unit->OriginAttackSpeed); };
     }
     return [unit, amount = bonus * unit->OriginHP](float sign) {
         unit->OriginHP += sign * amount;

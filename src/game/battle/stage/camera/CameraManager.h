@@ -1,5 +1,5 @@
-// Frames the battle: one shot for placement, one that follows the fight and one for the result, of which one is shown at
-// a time. It also shakes the view, glitches it and fades it to black.
+// Frames the battle: one shot for placement, one that follows the fight and one for the result, of which one is shown
+// at a time. It also shakes the view, glitches it and fades it to black.
 #pragma once
 
 #include "engine/animation/Tween.h"

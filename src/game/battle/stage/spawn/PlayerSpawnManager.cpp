@@ -50,7 +50,8 @@ void PlayerSpawnManager::PayFor(Ref<LifeObjectBase> unit) {
 }
 
 void PlayerSpawnManager::RefreshTextInfo() {
-    for (const auto& label : textBuyPrice) label->text = std::to_string(StageManager::instance->GetPlayerHeadBuyPrice());
+    for (const auto& label : textBuyPrice)
+        label->text = std::to_string(StageManager::instance->GetPlayerHeadBuyPrice());
 }
 
 void PlayerSpawnManager::RefreshSpriteMergeable() {
@@ -68,7 +69,8 @@ void PlayerSpawnManager::RefreshSpriteMergeable() {
 int PlayerSpawnManager::MaxSameHeadCount() const {
     int most = 0;
     for (const Head* head : GameDataManager->GetHeadList()) {
-        const auto same = LifeObjectBase::FindAll([&](const LifeObjectBase& unit) { return unit.Index == head->Index; });
+        const auto same =
+            LifeObjectBase::FindAll([&](const LifeObjectBase& unit) { return unit.Index == head->Index; });
         most = std::max(most, static_cast<int>(same.size()));
     }
     return most;
