@@ -54,4 +54,6 @@ add_custom_target(benchmarks DEPENDS ${benchmark_targets} bench-server)
 # scripts/fuzz-server builds and runs this with clang.
 if(CMAKE_CXX_FLAGS MATCHES "fuzzer-no-link")
     add_program(fuzz-server SOURCES tests/fuzz/*.cpp USES backend rules LIBRARIES sandbox -fsanitize=fuzzer)
+    # With this check clang 14 cannot compile coroutines.
+    target_compile_options(backend PRIVATE -fno-sanitize=function)
 endif()

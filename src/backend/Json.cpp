@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "backend/Message.h"
 #include "backend/Refusal.h"
@@ -30,6 +32,52 @@ bool TooDeep(std::string_view text) {
     return false;
 }
 
+[[noreturn]] void RefuseSyntax() {
+    throw Refusal(Status::Malformed, "the body is not JSON");
+}
+
+void CheckBounds(std::string_view text) {
+    if (text.size() > maxBodyBytes) throw Refusal(Status::TooLarge, "the body is over 256 KiB");
+    if (TooDeep(text)) throw Refusal(Status::Malformed, "the JSON is nested too deeply");
+    // The parser would take a zero byte for the end of the text.
+    if (text.find('\0') != std::string_view::npos) RefuseSyntax();
+}
+
+// Takes the parser's events, under the names that the parser gives them.
+struct Skimmer {
+    bool key(const std::string& name) {
+        if (depth == 1 && std::ranges::find(wanted, name) != wanted.end()) member = &kept[name];
+        return true;
+    }
+    bool null() { return Keep(nullptr); }
+    bool boolean(bool value) { return Keep(value); }
+    bool number_integer(std::int64_t value) { return Keep(value); }
+    bool number_unsigned(std::uint64_t value) { return Keep(value); }
+    bool number_float(double value, const std::string&) { return Keep(value); }
+    bool string(const std::string& value) { return Keep(value); }
+    bool binary(const Json::binary_t&) { return false; }
+    bool start_object(std::size_t) { return Nest(1); }
+    bool start_array(std::size_t) { return Nest(1); }
+    bool end_object() { return Nest(-1); }
+    bool end_array() { return Nest(-1); }
+    bool parse_error(std::size_t, const std::string&, const Json::exception&) { return false; }
+
+    bool Nest(int step) {
+        depth += step;
+        return Keep(Json::array_t());
+    }
+
+    bool Keep(const auto& value) {
+        if (member) *std::exchange(member, nullptr) = value;
+        return true;
+    }
+
+    std::initializer_list<std::string_view> wanted;
+    Json kept = Json::object();
+    Json* member = nullptr;
+    int depth = 0;
+};
+
 [[noreturn]] void RefuseField(std::string_view key, std::string_view expected) {
     throw Refusal(Status::Malformed, fmt::format("\"{}\" must be {}", key, expected));
 }
@@ -47,14 +95,17 @@ bool KeyOrder::operator()(std::string_view a, std::string_view b) const {
 }
 
 Json ParseUntrusted(std::string_view text) {
-    if (text.size() > maxBodyBytes) throw Refusal(Status::TooLarge, "the body is over 256 KiB");
-    if (TooDeep(text)) throw Refusal(Status::Malformed, "the JSON is nested too deeply");
-    // The parser would take a zero byte for the end of the text.
+    CheckBounds(text);
     Json value = Json::parse(text, nullptr, false);
-    if (value.is_discarded() || text.find('\0') != std::string_view::npos) {
-        throw Refusal(Status::Malformed, "the body is not JSON");
-    }
+    if (value.is_discarded()) RefuseSyntax();
     return value;
+}
+
+Json SkimUntrusted(std::string_view text, std::initializer_list<std::string_view> keys) {
+    CheckBounds(text);
+    Skimmer skimmer{keys};
+    if (!Json::sax_parse(text, &skimmer)) RefuseSyntax();
+    return std::move(skimmer.kept);
 }
 
 Json ParseStored(std::string_view text) {

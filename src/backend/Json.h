@@ -23,6 +23,9 @@ inline constexpr int maxJsonDepth = 32;
 
 // For text from outside: it may be too large, too deep or no JSON at all.
 Json ParseUntrusted(std::string_view text);
+// Checks all of the text just as strictly, but several times faster, since it keeps only the named members of the
+// outermost object. Where one of those is itself an object or an array, an empty array stands for it.
+Json SkimUntrusted(std::string_view text, std::initializer_list<std::string_view> keys);
 Json ParseStored(std::string_view text);
 
 const Json& Field(const Json& object, std::string_view key);

@@ -35,6 +35,7 @@ TEST_P(Database, AWriteReplacesItsNodeAtAnyDepth) {
         {"/Quest/1/x", "{}", R"({"Quest": [1], "e": ""})"},
         {"/Quest/2", "3", R"({"Quest": [1, null, 3], "e": ""})"},
         {"/Quest/99999999999", "4", R"({"Quest": {"0": 1, "2": 3, "99999999999": 4}, "e": ""})"},
+        {"", R"({"DeviceID": "d", "a": {"Mail": [null]}})", R"({"DeviceID": "d"})"},
         {"", R"({"e": 1})", R"({"e": 1})"},
         {"/e/f/0", "false", R"({"e": {"f": [false]}})"},
         {"/e", "null", "null"},
@@ -92,6 +93,8 @@ TEST_P(Database, BadBodiesChangeNothing) {
     for (const std::string& body :
          std::vector<std::string>{"", "{", "1 2", "1e999", "\"\xff\"", {"1\0x", 3}, nested(33), nested(100'000)}) {
         EXPECT_EQ(put(body), 400) << body.substr(0, 40);
+        const std::string whole = R"({"DeviceID": "d", "x": )" + body + "}";
+        EXPECT_EQ(ann.Send(ann.Signed("PUT", "/db/" + ann.Record(), whole)).status, 400) << body.substr(0, 40);
     }
     EXPECT_EQ(put(std::string(maxBodyBytes, ' ') + "1"), 413);
     EXPECT_EQ(put(json(std::string(100'000, 'b')).dump()), 413);
@@ -116,6 +119,12 @@ TEST_P(Database, OnlyAnOperatorChangesABan) {
     const json clean{{"Banned", false}, {"BanReason", ""}, {"Coin", 1}};
     ASSERT_EQ(ann.Put(ann.Record(), {{"Banned", true}, {"BanReason", "mine"}, {"Coin", 1}}), 200);
     EXPECT_EQ(ann.Get(ann.Record()).body, clean);
+
+    for (const char* disguised : {R"({"DeviceID": "d", "Banned": false, "B\u0061nned": true})",
+                                  R"({"DeviceID": "d", "Banned": [true], "Inner": {"Banned": false}})"}) {
+        ASSERT_EQ(ann.Send(ann.Signed("PUT", "/db/" + ann.Record(), disguised)).status, 200);
+        EXPECT_EQ(ann.Get(ann.Record() + "/Banned").body, false) << disguised;
+    }
 
     ASSERT_EQ(ban("BanReason", R"("cheating")"), 200);
     ASSERT_EQ(ann.Put(ann.Record(), clean), 200);

@@ -67,6 +67,15 @@ Json Vetted(const Place& place, Json record, const Caller& caller) {
     }
 }
 
+// Nearly all writes are a whole player record that needs no correcting. Such a one is stored as it came, without being
+// taken apart and without a look at the one before.
+std::optional<PackedRecord> AsEverydaySave(const Place& place, const std::string& body, const Caller& caller) {
+    if (place.kind != RecordKind::Player || !place.inside.empty()) return {};
+    const Json outline = SkimUntrusted(body, {watchedKey, "Banned", "BanReason"});
+    if (!outline.value(watchedKey, Json()).is_string() || Vetted(place, outline, caller) != outline) return {};
+    return PackedRecord(place, outline, body);
+}
+
 void CheckBossCount(const Json& before, const Json& after) {
     Require(before.is_object(), "there is no such boss");
     Json tried = before;
@@ -95,9 +104,9 @@ void CheckBossClear(Sql& sql, const Path& record, const Json& stored, Millis now
 Response Database::Read(const Caller& caller, const Path& path) {
     const Place place(path);
     Require(MayRead(caller, place));
-    std::string text;
-    store.Read([&](Sql& sql) { text = LoadRecordText(sql, place.record); });
-    if (!place.inside.empty()) text = NodeAt(ParseStored(text), place.inside).dump();
+    Json record;
+    store.Read([&](Sql& sql) { record = LoadRecord(sql, place.record); });
+    const std::string text = NodeAt(record, place.inside).dump();
     return {.body = text, .etag = ETagOf(text)};
 }
 
@@ -128,14 +137,11 @@ void Database::Write(const Caller& caller, const Path& path, const Request& requ
     const auto sequence = SequenceOf(request);
     const std::string_view ifMatch = request.Header("If-Match");
     Require(place.kind != RecordKind::BossCounters || !ifMatch.empty(), "boss counters are written with If-Match");
-    Json value = ParseUntrusted(request.body);
     const Millis now = clock();
 
-    // The everyday save does not depend on what is stored, so the transaction has only to put it there.
     std::optional<PackedRecord> packed;
-    if (place.inside.empty() && ifMatch.empty() && Owns(caller, place)) {
-        packed.emplace(place, Vetted(place, Rewritten(nullptr, place, std::move(value)), caller));
-    }
+    if (ifMatch.empty()) packed = AsEverydaySave(place, request.body, caller);
+    Json value = packed ? Json() : ParseUntrusted(request.body);
 
     store.Write([&](Transaction& transaction) {
         LockRecord(transaction, place.record);

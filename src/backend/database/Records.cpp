@@ -24,17 +24,24 @@ std::string KeyOf(const std::string& name) {
     return name.starts_with('#') ? std::to_string(std::stoll(name.substr(1))) : name;
 }
 
+Json Unpacked(const std::string& text) {
+    Json record = ParseStored(text);
+    Prune(record);
+    return record;
+}
+
 std::string TextOrNull(std::optional<Row> row) {
     return row ? std::move(row->columns[0]) : "null";
 }
 
 }  // namespace
 
-PackedRecord::PackedRecord(const Place& place, const Json& value) : path(place.record), text(value.dump()) {
+PackedRecord::PackedRecord(const Place& place, const Json& outline, std::string json)
+    : path(place.record), text(std::move(json)) {
     if (text.size() > maxBodyBytes) throw Refusal(Status::TooLarge, "the record would be over 256 KiB");
-    if (place.kind == RecordKind::Player) watched = NodeAt(value, Path{std::string(watchedKey)}).dump();
+    if (place.kind == RecordKind::Player) watched = NodeAt(outline, Path{std::string(watchedKey)}).dump();
     if (place.kind == RecordKind::RankingEntry || place.kind == RecordKind::BossClear) {
-        const Json& medals = NodeAt(value, scoreKeys);
+        const Json& medals = NodeAt(outline, scoreKeys);
         score = medals.is_number_integer() ? medals.get<std::int64_t>() : 0;
     }
 }
@@ -55,13 +62,9 @@ void LockRecord(Transaction& transaction, const Path& record) {
     transaction.Lock(Join(record));
 }
 
-std::string LoadRecordText(Sql& sql, const Path& record) {
-    return TextOrNull(
-        sql.One("SELECT value FROM records WHERE parent = $1 AND name = $2", {ParentOf(record), NameOf(record)}));
-}
-
 Json LoadRecord(Sql& sql, const Path& record) {
-    return ParseStored(LoadRecordText(sql, record));
+    return Unpacked(TextOrNull(
+        sql.One("SELECT value FROM records WHERE parent = $1 AND name = $2", {ParentOf(record), NameOf(record)})));
 }
 
 std::string LoadWatched(Sql& sql, const Path& record) {
@@ -99,7 +102,7 @@ std::vector<std::pair<Path, Json>> LoadAllBeneath(Sql& sql, const Path& branch) 
                  {prefix, prefix + '/', prefix + '0'})) {
         Path path = Split(row.Text(0), '/');
         path.push_back(KeyOf(row.Text(1)));
-        records.emplace_back(std::move(path), ParseStored(row.Text(2)));
+        records.emplace_back(std::move(path), Unpacked(row.Text(2)));
     }
     return records;
 }

@@ -12,12 +12,14 @@ inline constexpr std::string_view watchedKey = "DeviceID";
 // What rankings can be ordered by, besides their keys.
 inline const Path scoreKeys{"UserDataMin", "Medal"};
 
-// A record made ready for its row. That is most of the work of a save, so it is done outside the transaction if it can
-// be.
+// A record made ready for its row.
 class PackedRecord {
 public:
     // The value has been pruned; null removes the record.
-    PackedRecord(const Place& place, const Json& value);
+    PackedRecord(const Place& place, const Json& value) : PackedRecord(place, value, value.dump()) {}
+    // Stores the text as it is, to be pruned when it is loaded. The outline need only hold the watched and scored
+    // nodes.
+    PackedRecord(const Place& place, const Json& outline, std::string json);
 
     // The caller holds the record's lock.
     void Save(Transaction& transaction) const;
@@ -33,7 +35,7 @@ private:
 void LockRecord(Transaction& transaction, const Path& record);
 
 // A missing record is null.
-std::string LoadRecordText(Sql& sql, const Path& record);
+
 Json LoadRecord(Sql& sql, const Path& record);
 std::string LoadWatched(Sql& sql, const Path& record);
 

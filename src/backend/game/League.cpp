@@ -43,9 +43,8 @@ std::optional<Row> NearestBoard(Sql& sql, Mode mode, int round, int band, const 
 }  // namespace
 
 Standing StandingOf(Store& store, const Caller& caller) {
-    std::string text;
-    store.Read([&](Sql& sql) { text = LoadRecordText(sql, PlayerRecord(caller.uid)); });
-    const Json record = ParseStored(text);
+    Json record;
+    store.Read([&](Sql& sql) { record = LoadRecord(sql, PlayerRecord(caller.uid)); });
     return {Clamped(NodeAt(record, Path{"MMR"}), 0, INT_MAX, rules::startingRating),
             Clamped(NodeAt(record, Path{"Level"}), 1, rules::maxPlayerLevel, 1)};
 }

@@ -33,7 +33,7 @@ TlsContext LoadTls(const std::filesystem::path& certificate, const std::filesyst
     return context;
 }
 
-Channel::Channel(tcp::socket accepted, SSL_CTX* context) : socket(std::move(accepted)), alarm(socket.get_executor()) {
+Channel::Channel(tcp::socket accepted, SSL_CTX* context) : socket(std::move(accepted)), timer(socket.get_executor()) {
     socket.non_blocking(true);
     socket.set_option(tcp::no_delay(true));
     if (!context) return;
@@ -113,12 +113,20 @@ Channel::Attempt Channel::TlsOutcome(int result) {
     }
 }
 
+// Each request moves the alarm several times, so the timer is only ever brought forward, and is set again if it fires
+// early.
 void Channel::SetAlarm(std::chrono::milliseconds time, void (Channel::*action)()) {
-    alarm.expires_after(time);
-    alarm.async_wait([weak = weak_from_this(), action](error_code cancelled) {
-        // An alarm that had already gone off cannot be cancelled, so the time is checked too.
+    alarmTime = std::chrono::steady_clock::now() + time;
+    if (!std::exchange(alarmAction, action) || alarmTime < timer.expiry()) AwaitAlarm();
+}
+
+void Channel::AwaitAlarm() {
+    timer.expires_at(alarmTime);
+    timer.async_wait([weak = weak_from_this()](error_code cancelled) {
         const auto self = weak.lock();
-        if (!cancelled && self && self->alarm.expiry() <= std::chrono::steady_clock::now()) (*self.*action)();
+        if (cancelled || !self || !self->alarmAction) return;
+        if (std::chrono::steady_clock::now() < self->alarmTime) return self->AwaitAlarm();
+        (*self.*std::exchange(self->alarmAction, nullptr))();
     });
 }
 

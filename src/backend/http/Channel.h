@@ -52,11 +52,15 @@ private:
     Attempt TryWrite(std::string_view bytes);
     Attempt TlsOutcome(int result);
     void SetAlarm(std::chrono::milliseconds time, void (Channel::*action)());
+    void AwaitAlarm();
     void Cut();
 
     tcp::socket socket;
     std::unique_ptr<SSL, void (*)(SSL*)> tls{nullptr, SSL_free};
-    asio::steady_timer alarm;
+    asio::steady_timer timer;
+    std::chrono::steady_clock::time_point alarmTime;
+    // Null once the alarm has gone off.
+    void (Channel::*alarmAction)() = nullptr;
     bool sleeping = false;
 };
 

@@ -117,11 +117,11 @@ public:
     void Write(const std::function<void(Transaction&)>& work) override {
         Job job{&work};
         auto finished = job.finished.get_future();
-        {
-            const std::lock_guard lock(mutex);
-            queue.push_back(&job);
-        }
-        queued.notify_one();
+        std::unique_lock lock(mutex);
+        queue.push_back(&job);
+        const bool first = queue.size() == 1;
+        lock.unlock();
+        if (first) queued.notify_one();
         finished.wait();
         for (Job* other : job.toWake) other->Wake();
         if (job.error) std::rethrow_exception(job.error);
