@@ -1,4 +1,5 @@
 // A unit's buffs, ticks, statuses and stuns.
+#include "engine/animation/Animator.h"
 #include "engine/navigation/NavObstacle.h"
 #include "game/battle/stage/world/WorldManager.h"
 #include "game/battle/units/Battlefield.h"
@@ -149,6 +150,7 @@ void LifeObjectBase::OnStartStun() {
     isInSkillAction = false;
     isInStun = true;
     stunObject->EnableParticle();
+    animator->SetBool("stun", true);
     StopWalking();
 }
 
@@ -157,6 +159,7 @@ void LifeObjectBase::OnEndStun() {
     NavMeshObstacle->enabled = false;
     WorldManager::instance->BuildNavMesh();
     stunObject->DisableParticle();
+    animator->SetBool("stun", false);
 }
 
 }  // namespace game
