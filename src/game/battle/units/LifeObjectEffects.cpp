@@ -1,5 +1,6 @@
 // A unit's buffs, ticks, statuses and stuns.
 #include "engine/animation/Animator.h"
+#include "engine/animation/Animator.h"
 #include "engine/navigation/NavObstacle.h"
 #include "game/battle/stage/world/WorldManager.h"
 #include "game/battle/units/Battlefield.h"
@@ -151,6 +152,7 @@ void LifeObjectBase::OnStartStun() {
     isInStun = true;
     stunObject->EnableParticle();
     animator->SetBool("stun", true);
+    animator->SetBool("stun", true);
     StopWalking();
 }
 
@@ -159,6 +161,7 @@ void LifeObjectBase::OnEndStun() {
     NavMeshObstacle->enabled = false;
     WorldManager::instance->BuildNavMesh();
     stunObject->DisableParticle();
+    animator->SetBool("stun", false);
     animator->SetBool("stun", false);
 }
 

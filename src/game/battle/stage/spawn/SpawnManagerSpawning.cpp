@@ -36,7 +36,7 @@ Ref<LifeObjectBase> SpawnManager::InstantiateLifeObject(const Head& head, int ml
     unit->SetStat(head, pl, cl, Region, false);
     unit->TeamColor = TeamColor;
     model->SetColor(TeamColor);
-    StatUIManager::instance->BuildStatUI(unit);
+    if (const auto bars = StatUIManager::instance) bars->BuildStatUI(unit);
     unit->SetCollider(!GameManager::instance->isInPiece);
     return unit;
 }
