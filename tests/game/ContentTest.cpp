@@ -13,6 +13,10 @@
 namespace game {
 namespace {
 
+bool HasParticle(std::string_view name) {
+    return Content::Exists(fmt::format("effects/{}.yaml", name));
+}
+
 class ContentTest : public WorldTest {
 protected:
     // Binds a tree without starting it, and then every template that its fields name.
@@ -27,8 +31,17 @@ protected:
     }
 
 private:
+    static void ExpectNamed(const Blueprint& node, std::initializer_list<const char*> keys,
+                            bool (*exists)(std::string_view)) {
+        for (const char* key : keys) {
+            const Data& name = node.properties[key];
+            EXPECT_TRUE(!name || exists(name.Text())) << name.Where() << ": " << key;
+        }
+    }
     void FollowTemplates(const Blueprint& blueprint) {
         FollowTemplates(blueprint.properties);
+        ExpectNamed(blueprint, {"attackSound", "hitSound"}, Audio::HasEffect);
+        ExpectNamed(blueprint, {"DestroyParticleName", "prefabParticleBulletFireName"}, HasParticle);
         for (const Blueprint& child : blueprint.children) FollowTemplates(child);
     }
     void FollowTemplates(const Data& data) {
@@ -73,7 +86,9 @@ TEST_F(ContentTest, WhatTheCodeNamesExists) {
         {"Localize", LocalizationManager::HasText},
         {"PlaySFX", Audio::HasEffect},
         {"PlayBGM", Audio::HasMusic},
-        {"PlayParticle", [](std::string_view name) { return Content::Exists(fmt::format("effects/{}.yaml", name)); }},
+        {"PlaySound", Audio::HasEffect},
+        {"PlayParticle", HasParticle},
+        {"PlayEffect", HasParticle},
         {"UIPopupNavigation::Push", [](std::string_view name) { return !!ResourceManager::GetPopupPrefab(name); }},
     };
     const std::regex literalCall(R"re((<\w+>)?\(\s*"([^"]+)"\s*[,)])re");

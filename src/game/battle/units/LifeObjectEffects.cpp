@@ -1,6 +1,5 @@
 // A unit's buffs, ticks, statuses and stuns.
 #include "engine/animation/Animator.h"
-#include "engine/animation/Animator.h"
 #include "engine/navigation/NavObstacle.h"
 #include "game/battle/stage/world/WorldManager.h"
 #include "game/battle/units/Battlefield.h"

@@ -50,11 +50,9 @@ TEST_F(ProjectileTest, EachKindHarmsWhomItShouldOnEveryFlightAtAnySpeed) {
         Unit target;
         std::vector<int> losses;
     } shots[] = {
-        {"Bolt", back, {0, 100, 0, 0}},       {"Skull", back, {0, 100, 0, 0}},
-        {"Gunnon2", back, {0, 100, 0, 0}},    {"Arrow", back, {0, 0, 0, 100}},
-        {"SniperShot", back, {0, 100, 0, 0}}, {"Bomb", front, {0, 100, 100, 0}},
-        {"Missile", back, {0, 0, 0, 100}},    {"Boomerang", beside, {0, 0, 100, 0}},
-        {"Baseball", front, {0, 80, 90, 100}},
+        {"Bolt", back, {0, 100, 0, 0}},    {"Skull", back, {0, 100, 0, 0}},       {"Gunnon2", back, {0, 100, 0, 0}},
+        {"Arrow", back, {0, 0, 0, 100}},   {"SniperShot", back, {0, 100, 0, 0}},  {"Bomb", front, {0, 100, 100, 0}},
+        {"Missile", back, {0, 0, 0, 100}}, {"Boomerang", beside, {0, 0, 100, 0}}, {"Baseball", front, {0, 80, 90, 100}},
     };
     for (const float speed : {1.0f, 2.0f}) {
         Time::SetScale(speed);

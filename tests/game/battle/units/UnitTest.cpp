@@ -48,9 +48,7 @@ TEST_F(UnitTest, AHitPassesThroughTheShieldIntoHealth) {
     EXPECT_EQ(unit->HP, 100) << "hurt during placement";
     StartWithBystanders();
 
-    const struct {
-        float damage, shield, health;
-    } hits[] = {{20, 10, 100}, {30, 0, 100}, {50, 0, 80}};
+    const struct { float damage, shield, health; } hits[] = {{20, 10, 100}, {30, 0, 100}, {50, 0, 80}};
     for (const auto& hit : hits) {
         unit->SetShield(30);
         unit->DecreaseHealth(nullptr, hit.damage);
@@ -290,7 +288,8 @@ TEST_F(UnitTest, EveryHeadsClipsEndAndItsBlowCoversItsReach) {
 // Full boards of the first eight heads, at normal and at double speed.
 TEST_F(UnitTest, CrowdedFightsEndWithNobodyLostOrIdle) {
     const std::vector<int> heads{100, 101, 102, 103, 105, 201, 302, 500};
-    for (int cell = 0; cell < 32; ++cell) Spawn(cell >= 16, HeadOf(Random::Pick(heads)), cell % 4 + 1, cell / 4 % 4 + 1, {});
+    for (int cell = 0; cell < 32; ++cell)
+        Spawn(cell >= 16, HeadOf(Random::Pick(heads)), cell % 4 + 1, cell / 4 % 4 + 1, {});
     const UnitList units = SpawnManager::LifeObjectList;
 
     for (const float speed : {1.0f, 2.0f, 1.0f}) {
@@ -301,7 +300,9 @@ TEST_F(UnitTest, CrowdedFightsEndWithNobodyLostOrIdle) {
             for (size_t i = 0; i < units.size(); ++i) {
                 const LifeObjectBase& unit = *units[i];
                 EXPECT_EQ(unit.Position(), InsideWorld(unit.Position()));
-                const auto isBeside = [&](const auto& other) { return unit.IsValidEnemy(other) && unit.DistanceTo(other) < 2.2f; };
+                const auto isBeside = [&](const auto& other) {
+                    return unit.IsValidEnemy(other) && unit.DistanceTo(other) < 2.2f;
+                };
                 const bool isBusy = !unit.IsTouchable() || unit.isInAttackAction || unit.isInSkillAction;
                 idle[i] = isBusy || !unit.FindNearest(isBeside) ? 0 : idle[i] + Time::Delta();
                 EXPECT_LT(idle[i], 1 / unit.AttackSpeed() + 0.7f) << "head " << unit.Index;
