@@ -124,14 +124,14 @@ const Command league("league", [](Driver& driver, Words& words) -> Json {
 });
 
 const Command play("play", [](Driver& driver, Words& words) -> Json {
-    const std::string what = words.Choice({"placement", "round", "run"});
+    const std::string what = words.Choice({"placement", "fight", "round", "run"});
     words.End();
     SimplePlayer player(driver);
     if (what == "placement") {
         player.Place();
         return {};
     }
-    const bool won = what == "round" ? player.PlayRound() : player.PlayRun();
+    const bool won = what == "fight" ? player.Fight() : what == "round" ? player.PlayRound() : player.PlayRun();
     return {{"won", won}, {"round", StageManager::instance->RoundCount}};
 });
 

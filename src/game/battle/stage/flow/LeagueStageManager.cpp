@@ -20,16 +20,11 @@ void LeagueStageManager::Bind(Binder& bind) {
 
 void LeagueStageManager::OnLoadingComplete() {
     if (GameModeManager::instance->OpponentOf(rules::leagueRounds)) return StageManager::OnLoadingComplete();
-    // The loading screen is still finishing this load, and cannot start another from within it.
-    CallLater(0, [this] { Abandon(); });
-}
-
-void LeagueStageManager::Abandon() {
     phase = StagePhase::Leaving;
     RefundEntry();
     Player().UploadData();
     const auto loading = LoadingManager::instance;
-    loading->MoveSceneMain(false, 0, false);
+    loading->MoveSceneMain();
     loading->ActionOnCompleteLoading.Subscribe(loading, [] { UIPopupNavigation::Push("IAPRequestFail"); });
 }
 

@@ -21,8 +21,6 @@ protected:
     virtual void RefundEntry() = 0;
 
 private:
-    void Abandon();
-
     // A row for each round that a run can be lost in, and the champion's.
     std::vector<StageReward> stageRewardList;
 };

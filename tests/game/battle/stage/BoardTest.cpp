@@ -1,0 +1,108 @@
+#include "game/battle/stage/LeagueTest.h"
+
+namespace {
+
+using namespace game;
+
+class BoardTest : public LeagueTest {
+protected:
+    void Drag(Int2 from, Int2 to) { Do("drag " + Pixel(player, from) + " " + Pixel(player, to)); }
+};
+
+TEST_F(BoardTest, OnlyEqualHeadsOfOneLevelMerge) {
+    struct Case {
+        int head, level, onto, ontoLevel;
+        bool merges;
+    };
+    Enter();
+    for (const Case& drop : {Case{100, 1, 100, 1, true},
+                             {100, 8, 100, 8, true},
+                             {100, 9, 100, 9, false},
+                             {100, 1, 100, 2, false},
+                             {100, 1, 101, 1, false},
+                             {500, 1, 500, 1, false}}) {
+        SCOPED_TRACE(fmt::format("{}/{} onto {}/{}", drop.head, drop.level, drop.onto, drop.ontoLevel));
+        ClearBoards();
+        const Unit picked = Spawn(player, drop.head, {1, 1}, drop.level);
+        Spawn(player, drop.onto, {3, 2}, drop.ontoLevel);
+        Drag({1, 1}, {3, 2});
+        EXPECT_EQ(!At(player, {1, 1}), drop.merges);
+        EXPECT_EQ(At(player, {3, 2})->MergeLevel, drop.ontoLevel + drop.merges);
+        if (picked) EXPECT_LT(glm::distance(picked->Position(), Place(player, {1, 1})), 0.01f);
+    }
+}
+
+TEST_F(BoardTest, OnlyTheLeaderMovesAndOnlyToAnEmptyCellOfItsOwnBoard) {
+    Enter();
+    ClearBoards();
+    const Unit leader = Spawn(player, 500, {1, 1});
+    const Unit soldier = Spawn(player, 100, {2, 3});
+    Drag({2, 3}, {4, 4});
+    Drag({1, 1}, {2, 3});
+    Do("drag " + Pixel(player, {1, 1}) + " " + Pixel(enemy, {4, 1}));
+    EXPECT_EQ(At(player, {2, 3}), soldier);
+    EXPECT_EQ(At(player, {1, 1}), leader);
+
+    const Vec3 target = Place(player, {4, 2});
+    Drag({1, 1}, {4, 2});
+    EXPECT_EQ(At(player, {4, 2}), leader);
+    EXPECT_LT(glm::distance(leader->Position(), target), 0.01f);
+}
+
+TEST_F(BoardTest, ALockCancelsTheDrag) {
+    Enter();
+    ClearBoards();
+    const Unit picked = Spawn(player, 100, {1, 1});
+    Spawn(player, 100, {2, 1});
+    Do("press " + Pixel(player, {1, 1}));
+    Do("move " + Pixel(player, {2, 1}));
+    Do("wait 0.2");
+    ASSERT_GT(glm::distance(picked->Position(), Place(player, {1, 1})), 2);
+    Board(player).LockPanels();
+    Do("wait 0.2");
+    Do("release");
+    ASSERT_TRUE(picked);
+    EXPECT_LT(glm::distance(picked->Position(), Place(player, {1, 1})), 0.01f);
+}
+
+TEST_F(BoardTest, JumpersLandByTheRearmostOrForemostHeadOfTheirRowAndNeverTogether) {
+    Enter();
+    ClearBoards();
+    Spawn(enemy, 100, {2, 2});
+    Spawn(enemy, 100, {4, 2});
+    const auto land = [](JumpType type, int row) {
+        return Board(enemy).ReserveJumpPosition(type, *Board(player).FindHeadPanel({1, row})).value();
+    };
+    EXPECT_EQ(land(JumpType::Back, 2), Place(enemy, {1, 2}));
+    EXPECT_EQ(land(JumpType::Back, 2), Place(enemy, {3, 2}));
+    EXPECT_EQ(land(JumpType::Front, 2), Place(enemy, {4, 2}) - Vec3(3, 0, 0));
+    // With nobody in its row, it goes to the very back.
+    EXPECT_EQ(land(JumpType::Back, 4), Place(enemy, {1, 4}) + Vec3(3, 0, 0));
+    EXPECT_EQ(land(JumpType::Center, 1), Place(enemy, {3, 2}));
+    Board(enemy).RefreshJumpPanel();
+    EXPECT_EQ(land(JumpType::Back, 2), Place(enemy, {1, 2}));
+}
+
+TEST_F(BoardTest, BuffCellsStrengthenTheirHeadsForOneFightAtATime) {
+    Enter(GameMode::Buff);
+    ClearBoards();
+    ASSERT_EQ(Board(player).DictionaryBuffPanels.size(), 3u);
+    std::map<PanelBuffStatus, Unit> on;
+    for (const auto& [cell, status] : Board(player).DictionaryBuffPanels) on[status] = Spawn(player, 100, cell, 5);
+    const Unit strong = on[PanelBuffStatus::AttackPower];
+    const Unit quick = on[PanelBuffStatus::AttackSpeed];
+    const Unit tough = on[PanelBuffStatus::Health];
+
+    for (int round = 1; round <= 2; ++round) {
+        Do("clear enemy");
+        Spawn(enemy, 100, {1, 1});
+        Stage().StartWave();
+        EXPECT_FLOAT_EQ(strong->attackPower, 1.3f * tough->attackPower);
+        EXPECT_FLOAT_EQ(quick->AttackSpeed(), 1.3f * tough->AttackSpeed());
+        EXPECT_FLOAT_EQ(tough->HP, 1.3f * quick->HP);
+        Do("until phase placement");
+        EXPECT_FLOAT_EQ(tough->HP, quick->HP);
+    }
+}
+
+}  // namespace

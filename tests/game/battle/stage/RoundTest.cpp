@@ -1,0 +1,145 @@
+#include "engine/device/Application.h"
+#include "engine/device/Settings.h"
+#include "game/app/loading/LoadingManager.h"
+#include "game/battle/stage/LeagueTest.h"
+#include "game/battle/stage/camera/CameraManager.h"
+#include "game/battle/stage/flow/BalanceFactor.h"
+#include "game/battle/stage/flow/GameModeManager.h"
+#include "game/battle/stage/reward/StageRewardManager.h"
+#include "game/data/battle/BattleData.h"
+
+namespace {
+
+using namespace game;
+using RoundTest = LeagueTest;
+
+TEST(BalanceFactorTest, RisesWithTheRatingAndStaysWithinItsBounds) {
+    const std::tuple<int, float, float> cases[] = {{0, 1, 0.7f},   {500, 1, 0.7f}, {501, 1, 0.73f}, {905, 1, 0.97f},
+                                                   {906, 1, 1.0f}, {1000, 2, 1.4f}, {400, 0.5f, 0.7f}};
+    for (const auto& [rating, remote, factor] : cases) EXPECT_FLOAT_EQ(BalanceFactor(rating, remote), factor) << rating;
+}
+
+TEST_F(RoundTest, SpeedDoublesAfterFifteenSecondsAndTheVerdictGoesByHealthWithTiesToThePlayer) {
+    Enter();
+    for (const bool hurt : {false, true}) {
+        ClearBoards();
+        const Unit mine = Spawn(player, 100, {4, 1});
+        const Unit theirs = Spawn(enemy, 100, {4, 1});
+        Stage().StartWave();
+        if (hurt) mine->DecreaseHealth(theirs, mine->HP / 10);
+        mine->StartInvincible();
+        theirs->StartInvincible();
+        Do("wait 14.9");
+        EXPECT_EQ(Time::Scale(), 1);
+        Do("wait 0.2");
+        EXPECT_EQ(Time::Scale(), 2);
+        Do("wait 44.8");
+        EXPECT_EQ(Stage().GetTimerString(), "<color=red>1</color>");
+        Do("until phase result 10");
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_EQ(Player().WinCount, 1);
+        EXPECT_EQ(Player().LoseCount, hurt);
+    }
+}
+
+TEST_F(RoundTest, ASurrenderAfterTheFightChangesNothing) {
+    Enter();
+    Do("clear enemy");
+    Do("play round");
+    Stage().IsSurrender = true;
+    Stage().EndBattle(false);
+    Do("until phase placement");
+    EXPECT_EQ(Stage().RoundCount, 2);
+    EXPECT_EQ(Player().LoseCount, 0);
+    EXPECT_FALSE(Stage().IsSurrender);
+}
+
+TEST_F(RoundTest, TheRewardOnTheResultScreenIsPaidOnce) {
+    const UserData before = Player();
+    Enter();
+    for (int round = 1; round <= 3; ++round) {
+        ClearBoards();
+        Spawn(player, 100, {4, 1});
+        Do("play fight");
+    }
+    Do("until phase placement");
+    Do("play fight");
+    Do("until button CompleteGame");
+    const StageReward shown = StageRewardManager::instance->inGameReward.value();
+    ASSERT_GT(shown.Medal, 0);
+    Do(fmt::format("until text {}", shown.Gold));
+    Do(fmt::format("until text {}", shown.LevelExp));
+    Do("tap CompleteGame");
+    Do("until scene Main");
+    StageRewardManager::instance->PayReward();
+    Settle();
+
+    const launch::Json stored = StoredPlayer();
+    EXPECT_EQ(stored["Coin"], before.Coin + shown.Gold);
+    EXPECT_EQ(stored["MMR"], before.MMR + shown.LevelExp);
+    EXPECT_EQ(stored["CardReward"], before.CardReward + shown.CardReward);
+    EXPECT_EQ(stored["Medal"], shown.Medal);
+    EXPECT_EQ(stored["WinCount"], 3);
+    EXPECT_EQ(Stored("rank", "RegionMedals/None"), shown.Medal);
+}
+
+TEST_F(RoundTest, WithoutOpponentsTheEntryIsGivenBack) {
+    const int wings = Player().Wing;
+    Do("net fail /api/v1/battle/load");
+    LoadingManager::instance->MoveSceneNormalGameScene();
+    Do("until popup IAPRequestFail");
+    Do("until scene Main");
+    Settle();
+    EXPECT_EQ(StoredPlayer()["Wing"], wings + 1);
+    EXPECT_EQ(Settings::GetInt("CompleteGame", 1), 1);
+}
+
+TEST_F(RoundTest, WhatAServedBoardCannotMeanIsLeftOut) {
+    Enter();
+    auto& board = (*GameModeManager::instance->BattleDataList)[1]->PD;
+    board.clear();
+    board.AddItem({2, 3, 101, 2, 4, 3});
+    board.AddItem({2, 3, 100, 1, 1, 1});
+    board.AddItem({0, 1, 100, 1, 1, 1});
+    board.AddItem({1, 1, 9999, 1, 1, 1});
+    Do("clear enemy");
+    Do("play round");
+    Do("until phase placement");
+    ASSERT_EQ(SpawnManager::GetSpawnManager(true)->SpawnManagerObjectList.size(), 1u);
+    const Unit unit = At(enemy, {2, 3});
+    EXPECT_EQ(std::tuple(unit->Index, unit->MergeLevel, unit->ClassLevel(), unit->PowerLevel()), std::tuple(101, 2, 4, 3));
+}
+
+TEST_F(RoundTest, OneAccountsBoardIsAnothersOpponent) {
+    const std::string firstName = Player().NickName;
+    Enter();
+    Do("clear player");
+    Spawn(player, 500, {1, 4});
+    Spawn(player, 101, {3, 2}, 3);
+    Do("play fight");
+    Settle();
+
+    // Without its key and its settings, the device is a new one.
+    std::filesystem::remove(Application::DataFolder() / "install-key");
+    Settings::DeleteAll();
+    Do("restart");
+    Enter();
+    ASSERT_NE(Player().NickName, firstName);
+    Do("expect text " + firstName);
+    EXPECT_EQ(At(enemy, {1, 4})->Index, 500);
+    EXPECT_EQ(At(enemy, {3, 2})->MergeLevel, 3);
+}
+
+TEST_F(RoundTest, ShakesOnTopOfEachOtherReturnToOneHeight) {
+    Enter();
+    const auto camera = CameraManager::instance;
+    const float rest = camera->object->Position().y;
+    camera->AddShake(1);
+    Do("wait 0.05");
+    camera->AddShake(1);
+    EXPECT_GT(camera->object->Position().y, rest);
+    Do("wait 1.1");
+    EXPECT_FLOAT_EQ(camera->object->Position().y, rest);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+// What must hold through whole runs.
+#include "game/battle/stage/LeagueTest.h"
+#include "game/battle/stage/flow/GameManager.h"
+#include "game/battle/stage/world/WorldManager.h"
+
+namespace {
+
+using namespace game;
+
+class RunTest : public LeagueTest {
+protected:
+    // Fights the round out, looking at every live unit in every step.
+    void Watch(const std::function<void(LifeObjectBase&)>& look) {
+        Do("click StartWave");
+        for (; Stage().CurrentPhase() == StagePhase::Fight && !HasFailure(); driver.Step()) {
+            for (const Unit& unit : SpawnManager::LifeObjectList) {
+                if (!unit->IsDead && !GameManager::instance->isInPiece) look(*unit);
+            }
+        }
+    }
+};
+
+TEST_F(RunTest, NobodyLeavesTheFloorOrIdlesBesideAnEnemy) {
+    constexpr float beside = 2;
+    // The next look for a target, and the turn towards it.
+    constexpr float reaction = 0.5f + 0.3f;
+    Enter();
+    for (int round = 1; round <= 8 && Stage().RoundCount == round; ++round) {
+        Do("play placement");
+        std::map<LifeObjectBase*, float> idle;
+        Watch([&](LifeObjectBase& unit) {
+            const Vec3 at = unit.Position();
+            EXPECT_LT(glm::distance(WorldManager::instance->GetWorldInsidePosition(at), at), 0.01f) << unit.Index;
+            const bool couldStrike = !unit.isInStun && !unit.IsUntouchable && !unit.isInAttackAction &&
+                                     !unit.isInSkillAction && unit.FindNearest([&](const LifeObjectBase& other) {
+                return unit.IsValidEnemy(other) && unit.DistanceTo(other) < beside;
+            });
+            idle[&unit] = couldStrike ? idle[&unit] + Time::Delta() : 0;
+            EXPECT_LT(idle[&unit], 1 / unit.AttackSpeed() + reaction) << unit.Index << " in round " << round;
+        });
+    }
+    EXPECT_GT(Stage().RoundCount, 3);
+}
+
+TEST_F(RunTest, AMeleeHeadWalksRoundItsOwnFrontLine) {
+    Enter();
+    ClearBoards();
+    // Archers stand where they are, with a target in range.
+    for (int row = 1; row <= 4; ++row) Spawn(player, 302, {4, row});
+    const Unit walker = Spawn(player, 100, {1, 2}, 4);
+    Spawn(enemy, 302, {4, 2}, 9)->attackPower = 0;
+    bool struck = false;
+    Watch([&](LifeObjectBase&) { struck |= walker->isInAttackAction; });
+    EXPECT_TRUE(struck);
+}
+
+TEST(SeedTest, TheSameSeedGivesTheSameRunDrawnOrNot) {
+    const auto play = [](const char* passTime) {
+        launch::DriverOptions options;
+        options.seed = 7;
+        options.skipTutorial = true;
+        options.size = {640, 360};
+        launch::Driver driver(options);
+        for (const char* command : {"league", "play round", "play placement", "click StartWave", "wait 3", passTime}) {
+            driver.Do(command);
+        }
+        const launch::Json midFight = driver.Do("screen")["battle"];
+        driver.Do("until phase result 90");
+        return std::pair(midFight, driver.Do("screen")["battle"]);
+    };
+    EXPECT_EQ(play("wait 1"), play("draw 1"));
+}
+
+}  // namespace
