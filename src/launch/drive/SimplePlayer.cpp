@@ -20,9 +20,9 @@ using namespace game;
 
 // A fight lasts a minute at most, and a boss's a little longer.
 constexpr double fightPatience = 180;
-// What one power level adds to a head, roughly, as a share of its strength.
-constexpr double powerUpGain = 0.3;
-// A merge gives less than the sum of its parts, so it is only worth the cell that it frees.
+// About how many bought heads a super head is worth.
+constexpr double superHeadWorth = 3;
+// A merge gives no more than the sum of its parts, so it is only worth the cell that it frees.
 constexpr size_t crowdedBoard = 14;
 
 StagePhase Phase() {
@@ -39,11 +39,12 @@ double Bargain(const Component& button) {
     if (dynamic_cast<const HeadBuyButton*>(&button)) return 1.0 / StageManager::instance->GetPlayerHeadBuyPrice();
     const auto* powerUp = dynamic_cast<const PowerUpButton*>(&button);
     if (!powerUp) return 0;
-    double strength = 0;
+    const Head& head = *powerUp->InjectedHead;
+    double gain = 0;
     for (const auto& unit : Army()) {
-        if (unit->Index == powerUp->InjectedHead->Index) strength += unit->IsSuperHead ? 4 : unit->MergeLevel;
+        if (unit->Index == head.Index) gain += head.AttackPowerPowerUpIncrement * static_cast<float>(unit->PowerLevel());
     }
-    return strength * powerUpGain / powerUp->price;
+    return gain * (head.IsSuperHead ? superHeadWorth : 1) / powerUp->price;
 }
 
 }  // namespace
@@ -74,7 +75,7 @@ void SimplePlayer::AwaitPlacement() {
 
 void SimplePlayer::Place() {
     AwaitPlacement();
-    while (SpendOnce() || (Army().size() >= crowdedBoard && MergeOnce())) {
+    while ((Army().size() >= crowdedBoard && MergeOnce()) || SpendOnce()) {
     }
 }
 

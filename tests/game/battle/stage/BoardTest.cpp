@@ -28,7 +28,7 @@ TEST_F(BoardTest, OnlyEqualHeadsOfOneLevelMerge) {
         Drag({1, 1}, {3, 2});
         EXPECT_EQ(!At(player, {1, 1}), drop.merges);
         EXPECT_EQ(At(player, {3, 2})->MergeLevel, drop.ontoLevel + drop.merges);
-        if (picked) EXPECT_LT(glm::distance(picked->Position(), Place(player, {1, 1})), 0.01f);
+        EXPECT_TRUE(!picked || glm::distance(picked->Position(), Place(player, {1, 1})) < 0.01f);
     }
 }
 
