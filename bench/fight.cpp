@@ -18,7 +18,8 @@ launch::DriverOptions Options() {
 
 // Shooters behind, fighters in front, and a leader among them.
 void StartFullFight(launch::Driver& driver) {
-    constexpr int columns[4][4] = {{302, 101, 101, 302}, {101, 201, 201, 101}, {103, 105, 500, 103}, {100, 102, 102, 100}};
+    constexpr int columns[4][4] = {
+        {302, 101, 101, 302}, {101, 201, 201, 101}, {103, 105, 500, 103}, {100, 102, 102, 100}};
     driver.Do("league");
     for (const char* side : {"player", "enemy"}) {
         driver.Do(fmt::format("clear {}", side));
@@ -47,7 +48,8 @@ void Drawn(benchmark::State& state) {
     StartFullFight(driver);
     for (auto _ : state) {
         const launch::Json frames = driver.Do("draw 5");
-        for (const char* figure : {"medianMs", "p99Ms", "drawCalls"}) state.counters[figure] = frames[figure].get<double>();
+        for (const char* figure : {"medianMs", "p99Ms", "drawCalls"})
+            state.counters[figure] = frames[figure].get<double>();
     }
 }
 BENCHMARK(Drawn)->Iterations(1)->Unit(benchmark::kMillisecond);

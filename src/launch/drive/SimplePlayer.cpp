@@ -42,7 +42,8 @@ double Bargain(const Component& button) {
     const Head& head = *powerUp->InjectedHead;
     double gain = 0;
     for (const auto& unit : Army()) {
-        if (unit->Index == head.Index) gain += head.AttackPowerPowerUpIncrement * static_cast<float>(unit->PowerLevel());
+        if (unit->Index == head.Index)
+            gain += head.AttackPowerPowerUpIncrement * static_cast<float>(unit->PowerLevel());
     }
     return gain * (head.IsSuperHead ? superHeadWorth : 1) / powerUp->price;
 }

@@ -13,8 +13,9 @@ class PoolTest : public WorldTest {
 protected:
     PoolTest() {
         folder.Write("fx/Spark.yaml", "scale: 2");
-        folder.Write("fx/Pair.yaml",
-                     "{with: [ObjectPoolItem, SpriteRenderer], amountToPool: 2, shouldExpand: false, ColorProperty: .}");
+        folder.Write(
+            "fx/Pair.yaml",
+            "{with: [ObjectPoolItem, SpriteRenderer], amountToPool: 2, shouldExpand: false, ColorProperty: .}");
         Content::SetRoot(folder.path);
         Make("{with: [ObjectPoolManager, ParticleManager], folder: fx}");
         World::Run(0.1f);

@@ -14,7 +14,7 @@ using namespace game;
 using RoundTest = LeagueTest;
 
 TEST(BalanceFactorTest, RisesWithTheRatingAndStaysWithinItsBounds) {
-    const std::tuple<int, float, float> cases[] = {{0, 1, 0.7f},   {500, 1, 0.7f}, {501, 1, 0.73f}, {905, 1, 0.97f},
+    const std::tuple<int, float, float> cases[] = {{0, 1, 0.7f},   {500, 1, 0.7f},  {501, 1, 0.73f},  {905, 1, 0.97f},
                                                    {906, 1, 1.0f}, {1000, 2, 1.4f}, {400, 0.5f, 0.7f}};
     for (const auto& [rating, remote, factor] : cases) EXPECT_FLOAT_EQ(BalanceFactor(rating, remote), factor) << rating;
 }
@@ -107,7 +107,8 @@ TEST_F(RoundTest, WhatAServedBoardCannotMeanIsLeftOut) {
     Do("until phase placement");
     ASSERT_EQ(SpawnManager::GetSpawnManager(true)->SpawnManagerObjectList.size(), 1u);
     const Unit unit = At(enemy, {2, 3});
-    EXPECT_EQ(std::tuple(unit->Index, unit->MergeLevel, unit->ClassLevel(), unit->PowerLevel()), std::tuple(101, 2, 4, 3));
+    EXPECT_EQ(std::tuple(unit->Index, unit->MergeLevel, unit->ClassLevel(), unit->PowerLevel()),
+              std::tuple(101, 2, 4, 3));
 }
 
 TEST_F(RoundTest, OneAccountsBoardIsAnothersOpponent) {

@@ -33,8 +33,8 @@ TEST_F(RunTest, NobodyLeavesTheFloorOrIdlesBesideAnEnemy) {
             EXPECT_LT(glm::distance(WorldManager::instance->GetWorldInsidePosition(at), at), 0.01f) << unit.Index;
             const bool couldStrike = !unit.isInStun && !unit.IsUntouchable && !unit.isInAttackAction &&
                                      !unit.isInSkillAction && unit.FindNearest([&](const LifeObjectBase& other) {
-                return unit.IsValidEnemy(other) && unit.DistanceTo(other) < beside;
-            });
+                                         return unit.IsValidEnemy(other) && unit.DistanceTo(other) < beside;
+                                     });
             idle[&unit] = couldStrike ? idle[&unit] + Time::Delta() : 0;
             EXPECT_LT(idle[&unit], 1 / unit.AttackSpeed() + reaction) << unit.Index << " in round " << round;
         });
