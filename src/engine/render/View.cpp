@@ -90,20 +90,27 @@ void View::AddMesh(const Mesh& mesh, const Placement& placement) {
         color.a *= placement.opacity;
         if (color.a <= 0) continue;
 
-        Solids& solids = color.a < 0.995f ? translucent : opaque;
+        const bool lit = !surface.normals.empty();
+        Solids& solids = color.a < 0.995f ? translucent : lit ? opaque : opaqueUnlit;
         const auto first = static_cast<uint32_t>(solids.vertices.size());
         const uint32_t packed = Pack(color);
+        static std::vector<uint8_t> beyond;
+        beyond.clear();
         for (size_t i = 0; i < surface.positions.size(); ++i) {
-            const Vec3 normal = surface.normals.empty() ? Unlit : forNormals * surface.normals[i];
-            solids.vertices.push_back({origin + linear * surface.positions[i], normal, packed});
+            const Vec3 position = origin + linear * surface.positions[i];
+            solids.vertices.push_back({position, lit ? forNormals * surface.normals[i] : Unlit, packed});
+            beyond.push_back((position.x < clip.min.x) | (position.x > clip.max.x) << 1 |
+                             (position.y < clip.min.y) << 2 | (position.y > clip.max.y) << 3);
         }
-        // Dropping the back faces here halves what the rasteriser has to look at.
+        // Every triangle dropped here is one that a software rasteriser need not set up: those wholly beyond one edge,
+        // and back faces.
         const SolidVertex* vertices = &solids.vertices[first];
-        for (const Triangle& triangle : surface.triangles) {
-            const Vec2 a = vertices[triangle[1]].position - vertices[triangle[0]].position;
-            const Vec2 b = vertices[triangle[2]].position - vertices[triangle[0]].position;
-            if ((a.x * b.y - a.y * b.x) * handedness >= 0) continue;
-            for (const uint32_t corner : triangle) solids.indices.push_back(first + corner);
+        for (const auto& [a, b, c] : surface.triangles) {
+            if (beyond[a] & beyond[b] & beyond[c]) continue;
+            const Vec2 ab = vertices[b].position - vertices[a].position;
+            const Vec2 ac = vertices[c].position - vertices[a].position;
+            if ((ab.x * ac.y - ab.y * ac.x) * handedness >= 0) continue;
+            solids.indices.insert(solids.indices.end(), {first + a, first + b, first + c});
         }
     }
 }
@@ -126,14 +133,15 @@ void View::Draw(std::optional<Color> background) {
     if (!covered && !background) return;
     gpu.BeginDepth(background ? clip : Intersection(clip, {covered->min - 1.0f, covered->max + 1.0f}));
     if (background) gpu.Clear(*background);
-    gpu.DrawSolids(opaque.vertices, opaque.indices, false);
+    gpu.DrawSolids(opaque.vertices, opaque.indices, Gpu::Finish::Lit);
+    gpu.DrawSolids(opaqueUnlit.vertices, opaqueUnlit.indices, Gpu::Finish::Unlit);
 
     std::stable_sort(quads.begin(), quads.end(), [](const Quad& a, const Quad& b) {
         return a.order != b.order ? a.order < b.order : a.depth > b.depth;
     });
     for (const Quad& quad : quads) gpu.AddFlat(quad.patch, quad.corners);
 
-    gpu.DrawSolids(translucent.vertices, translucent.indices, true);
+    gpu.DrawSolids(translucent.vertices, translucent.indices, Gpu::Finish::Translucent);
     gpu.EndDepth();
 }
 

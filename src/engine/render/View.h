@@ -86,6 +86,7 @@ private:
     // Of all that was added.
     std::optional<Rect> covered;
     Solids opaque;
+    Solids opaqueUnlit;
     Solids translucent;
     std::vector<Quad> quads;
 };

@@ -35,6 +35,13 @@ void main() {
     result = texture(atlas, detail.xy) * color;
 })";
 
+constexpr const char* UnlitShader = R"(
+in vec4 color;
+out vec4 result;
+void main() {
+    result = color;
+})";
+
 // Two tones and a glint. The light is fixed to the viewer, so a model looks the same in the field and in a panel.
 constexpr const char* SolidShader = R"(
 in vec3 detail;
@@ -62,7 +69,10 @@ uint32_t Pack(Color color, float glow) {
     return packed;
 }
 
-Gpu::Gpu() : flatProgram(VertexShader, FlatShader), solidProgram(VertexShader, SolidShader) {
+Gpu::Gpu()
+    : flatProgram(VertexShader, FlatShader),
+      solidProgram(VertexShader, SolidShader),
+      unlitProgram(VertexShader, UnlitShader) {
     glGenBuffers(2, buffers);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
@@ -137,13 +147,13 @@ void Gpu::Flush() {
     flatPage = 0;
 }
 
-void Gpu::DrawSolids(std::span<const SolidVertex> vertices, std::span<const uint32_t> indices, bool translucent) {
+void Gpu::DrawSolids(std::span<const SolidVertex> vertices, std::span<const uint32_t> indices, Finish finish) {
     if (indices.empty()) return;
     Flush();
-    Stream(solidProgram, vertices, indices);
+    Stream(finish == Finish::Unlit ? unlitProgram : solidProgram, vertices, indices);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    if (translucent) {
+    if (finish == Finish::Translucent) {
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         DrawStreamed(indices.size());
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

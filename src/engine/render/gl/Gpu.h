@@ -31,6 +31,8 @@ struct SolidVertex {
 
 class Gpu {
 public:
+    enum class Finish { Lit, Unlit, Translucent };
+
     Gpu();
     ~Gpu();
 
@@ -50,7 +52,7 @@ public:
     // Draws the batch.
     void Flush();
     // Translucent triangles show only their nearest surface.
-    void DrawSolids(std::span<const SolidVertex> vertices, std::span<const uint32_t> indices, bool translucent);
+    void DrawSolids(std::span<const SolidVertex> vertices, std::span<const uint32_t> indices, Finish finish);
     // One triangle over the whole target, for a program that is in use and makes its corners from gl_VertexID.
     void DrawFullScreen(unsigned texture);
 
@@ -64,6 +66,7 @@ private:
 
     Program flatProgram;
     Program solidProgram;
+    Program unlitProgram;
     unsigned buffers[2] = {};
     const Target* target = nullptr;
 
