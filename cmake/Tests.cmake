@@ -20,7 +20,7 @@ function(add_suite name shards)
     endforeach()
 endfunction()
 
-# Throw-away folders, processes, clusters and connections for whatever exercises the server.
+# Throw-away processes, clusters and connections for whatever exercises the server.
 add_library(sandbox STATIC tests/sandbox/Sandbox.cpp tests/sandbox/Wire.cpp)
 target_include_directories(sandbox PUBLIC tests)
 target_link_libraries(sandbox PUBLIC fmt::fmt PkgConfig::storage)
@@ -28,7 +28,8 @@ target_link_libraries(sandbox PUBLIC fmt::fmt PkgConfig::storage)
 add_suite(engine-tests 2 SOURCES tests/engine/*.cpp USES engine LIBRARIES)
 add_suite(backend-tests 4 SOURCES tests/backend/*.cpp tests/rules/*.cpp USES backend rules LIBRARIES sandbox)
 add_dependencies(backend-tests quarnel-server)
-add_suite(game-tests 8 SOURCES tests/game/*.cpp tests/cloud/*.cpp USES ${whole_game} LIBRARIES)
+add_suite(game-tests 8 SOURCES tests/game/*.cpp tests/cloud/*.cpp USES ${whole_game} LIBRARIES sandbox)
+add_dependencies(game-tests quarnel-server)
 
 # A script's first line may give the driver's arguments: "# args: --skip-tutorial --seed 3".
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/play/*.drive)

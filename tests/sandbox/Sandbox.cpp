@@ -63,17 +63,6 @@ bool Eventually(const std::function<bool()>& condition) {
     return true;
 }
 
-TempFolder::TempFolder() {
-    std::string pattern = fs::temp_directory_path() / "quarnel-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    path = pattern;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-}
-
 Process::Process(const std::vector<std::string>& command, fs::path logFile, void (*prepare)())
     : log(std::move(logFile)) {
     std::vector<char*> arguments;

@@ -1,4 +1,4 @@
-// Throw-away surroundings for tests and benchmarks of the backend: folders, processes, a database cluster.
+// Throw-away surroundings for tests and benchmarks of the backend: processes, certificates, a database cluster.
 #pragma once
 
 #include <sys/types.h>
@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
+
 namespace backend::test {
 
 // Where the programs are, and content/ beside them.
@@ -16,15 +18,6 @@ std::filesystem::path BuildFolder();
 
 // Waits for what another thread or process will bring about. False after half a minute.
 bool Eventually(const std::function<bool()>& condition);
-
-class TempFolder {
-public:
-    TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    ~TempFolder();
-
-    std::filesystem::path path;
-};
 
 // A child that is killed when this goes, or when its parent dies.
 class Process {

@@ -122,7 +122,7 @@ Json Bots::Summary(const std::string& name, Standing standing, int round, rules:
     summary["NickName"] = name;
     const int level = std::clamp(standing.level + round / 4 - dice.Below(2), 1, rules::maxPlayerLevel);
     summary["Level"] = level;
-    summary["Medal"] = (level - 1) * 3 + dice.Below(3);
+    summary["Medal"] = 2 * level * (level - 1) + dice.Below(4 * level);
     summary["Region"] = regionNames[1 + dice.Below(std::size(regionNames) - 1)];
     Json& emblem = summary["EmblemData"];
     emblem["IsEmblemSingleColor"] = dice.Chance(0.5);

@@ -12,11 +12,13 @@ constexpr Statement tables[] = {
                              watched TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (parent, name)))",
     "CREATE INDEX records_by_score ON records (parent, score, name) WHERE score IS NOT NULL",
 
+    // Every call looks up a token and its account; kept within their keys' indexes, they take half the page reads.
     R"(CREATE TABLE accounts (uid TEXT PRIMARY KEY, sign_ins BIGINT NOT NULL DEFAULT 0,
                               sequence BIGINT NOT NULL DEFAULT 0, banned BIGINT NOT NULL DEFAULT 0,
-                              ban_reason TEXT NOT NULL DEFAULT ''))",
+                              ban_reason TEXT NOT NULL DEFAULT '') -- sqlite: WITHOUT ROWID)",
     "CREATE TABLE install_keys (hash TEXT PRIMARY KEY, uid TEXT NOT NULL)",
-    "CREATE TABLE tokens (hash TEXT PRIMARY KEY, uid TEXT NOT NULL, sign_in BIGINT NOT NULL, used BIGINT NOT NULL)",
+    R"(CREATE TABLE tokens (hash TEXT PRIMARY KEY, uid TEXT NOT NULL, sign_in BIGINT NOT NULL,
+                            used BIGINT NOT NULL) -- sqlite: WITHOUT ROWID)",
     "CREATE INDEX tokens_by_uid ON tokens (uid)",
     "CREATE TABLE logins (name TEXT PRIMARY KEY, password_hash TEXT NOT NULL, uid TEXT)",
     "CREATE TABLE device_keys (hash TEXT PRIMARY KEY, name TEXT NOT NULL)",

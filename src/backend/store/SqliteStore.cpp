@@ -31,6 +31,7 @@ public:
         if (result != SQLITE_OK) throw StoreUnavailable("cannot open " + file.string());
         sqlite3_busy_timeout(opened, 5000);
         sqlite3_create_collation(opened, "C", SQLITE_UTF8, nullptr, CompareBytes);
+        Run("PRAGMA cache_size = -8192");
     }
 
     bool Reusable() const { return true; }
@@ -74,6 +75,8 @@ private:
         // SQLite numbers "$2" by where it first occurs, and "?2" by its digits.
         std::string text = statement.text;
         std::ranges::replace(text, '$', '?');
+        constexpr std::string_view mark = "-- sqlite:";
+        if (const std::size_t at = text.find(mark); at != std::string::npos) text.erase(at, mark.size());
         sqlite3_stmt* prepared = nullptr;
         if (sqlite3_prepare_v2(database.get(), text.c_str(), -1, &prepared, nullptr) != SQLITE_OK) Fail();
         statements.emplace(statement.text, Prepared(prepared, sqlite3_finalize));
@@ -106,7 +109,7 @@ public:
         writer.Run("PRAGMA journal_mode = WAL");
         writer.Run("PRAGMA synchronous = FULL");
         writer.Run("PRAGMA temp_store = MEMORY");
-        writer.Run("PRAGMA cache_size = -16384");
+
         writer.Run("PRAGMA journal_size_limit = 67108864");
         dataVersion = DataVersion();
         thread = std::jthread([this](std::stop_token stop) { WriteGroups(stop); });

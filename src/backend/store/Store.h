@@ -33,7 +33,8 @@ struct Row {
     std::int64_t Number(std::size_t column) const { return Text(column).empty() ? 0 : std::stoll(Text(column)); }
 };
 
-// A statement's text is fixed when the program is compiled; whatever varies goes in as $1, $2 and so on.
+// A statement's text is fixed when the program is compiled; whatever varies goes in as $1, $2 and so on. What
+// follows "-- sqlite:" is part of the statement for SQLite, and a comment to PostgreSQL.
 struct Statement {
     consteval Statement(const char* text) : text(text) {}
 
