@@ -1,0 +1,141 @@
+#include "game/GameTest.h"
+#include "game/app/network/NetworkManager.h"
+#include "game/data/databases/DBCommonDynamic.h"
+#include "game/data/databases/DBRank.h"
+#include "game/data/databases/DBUniqueStatic.h"
+#include "game/data/tables/LocalDataBase.h"
+
+namespace {
+
+using namespace game;
+using DatabaseTest = SignedInTest;
+
+TEST_F(DatabaseTest, AReadEndsInExactlyOneOutcomeAndOnlySuccessChangesTheRecord) {
+    BossData boss;
+    boss.TryCount = 7;
+    const auto read = [&](const char* database, const char* path) {
+        std::string outcome;
+        boss.SetPlace(database, path);
+        const Task task =
+            boss.DownloadData([&] { outcome += "found"; }, [&] { outcome += "failed"; }, [&] { outcome += "missing"; });
+        Settle();
+        return fmt::format("{} {} {}", outcome, task.Result(), boss.TryCount);
+    };
+    Do(R"(db put common-dynamic 1/BossData/1 {"BossIndex": 1, "TryCount": 3})");
+    EXPECT_EQ(read("common-dynamic", "1/BossData/1"), "failed false 7");
+    EXPECT_EQ(read("common-dynamic", "1/BossData/50"), "missing false 7");
+    EXPECT_EQ(read("never-opened", "1/BossData/0"), "failed false 7");
+    Do("net fail /db/");
+    EXPECT_EQ(read("common-dynamic", "1/BossData/0"), "failed false 7");
+    EXPECT_EQ(read("common-dynamic", "/1//BossData/0/"), "found true 0");
+
+    const Task abandoned = BossData(boss).DownloadData([] { FAIL(); });
+    Settle();
+    EXPECT_TRUE(abandoned.IsCompleted());
+}
+
+TEST_F(DatabaseTest, PartsSavedAloneLandInsideThePlayersRecordBeforeAndAfterARestart) {
+    for (const int run : {1, 2}) {
+        Player().Coin = 999;
+        Player().ArenaData.ArenaEnterCount = run;
+        Player().ArenaData.UploadData();
+        Player().TutorialData.Tutorial3_1 = run == 1 ? TutorialStatus::Wait : TutorialStatus::Complete;
+        Player().TutorialData.UploadData();
+        Player().QuestList[run]->QuestStatus = QuestStatus::Done;
+        Player().QuestList[run]->UploadData();
+        Do("restart");
+        Do("until scene Main");
+
+        EXPECT_EQ(Player().Coin, 100);
+        EXPECT_EQ(Player().ArenaData.ArenaEnterCount, run);
+        EXPECT_EQ(Player().TutorialData.CheckTutorialComplete(), run == 2);
+        EXPECT_EQ(Player().QuestList[run]->QuestStatus, QuestStatus::Done);
+    }
+}
+
+TEST_F(DatabaseTest, ABossCountIsNotLostWhenAnotherPlayerGetsInBetween) {
+    BossData& boss = *DBCommonDynamic::instance->BossData.at(2);
+    int attempts = 0;
+    const Task task = boss.DownloadAndUploadData([&](BossData& stored) {
+        if (++attempts == 1) Do("db put common-dynamic 1/BossData/2/TryCount 10");
+        ++stored.TryCount;
+    });
+    Settle();
+    EXPECT_TRUE(task.Result());
+    EXPECT_EQ(Stored("common-dynamic", "1/BossData/2/TryCount"), 11);
+    EXPECT_EQ(boss.TryCount, 11);
+}
+
+TEST_F(DatabaseTest, RankingsComeLowestFirstAndABossShowsOnlyItsOwnWinners) {
+    RankData rival;
+    for (int medals = 1; medals <= 12; ++medals) {
+        rival.UserDataMin.Medal = medals * 10;
+        Do(fmt::format("db put rank ranklist/rival{} {}", medals, rival.ToJSON()));
+    }
+    Player().Medal = 115;
+    DBRank::instance->UploadRankData();
+    NetworkManager::instance->LoadRankDatas();
+    DBCommonDynamic& bosses = *DBCommonDynamic::instance;
+    bosses.UploadBossRankData(3);
+    bosses.DownloadBossRankData(3, {});
+    Settle();
+
+    std::vector<int> medals;
+    for (const auto& [id, entry] : DBRank::instance->RankData) medals.push_back(entry->UserDataMin.Medal);
+    EXPECT_EQ(medals, (std::vector{40, 50, 60, 70, 80, 90, 100, 110, 115, 120}));
+    EXPECT_EQ(bosses.BossRankData.at(0).second->UserDataMin.NickName, "Commander");
+
+    bosses.DownloadBossRankData(4, [] { FAIL(); });
+    Settle();
+    EXPECT_TRUE(bosses.BossRankData.empty());
+}
+
+TEST_F(DatabaseTest, TheInboxShowsOnlyMailThatIsCurrentUnreadAndMeantForThisPlayer) {
+    const auto send = [](const char* id, IconType type, const char* start = "2026-12-31",
+                         const char* end = "2027-01-02") {
+        const auto mail = Player().MessageData.Mail.AddItem({});
+        std::tie(mail->Id, mail->IconType, mail->StartDate, mail->EndDate) = std::tuple(id, type, start, end);
+    };
+    const auto inbox = [] {
+        DBUniqueStatic::instance->CheckMessageData();
+        std::string ids;
+        for (const auto& mail : LocalDataBase::instance->MailList) ids += mail->Read ? "" : mail->Id + " ";
+        return ids;
+    };
+    send("coins", IconType::Coin);
+    send("read", IconType::Coin);
+    send("early", IconType::Coin, "2027-01-01T13:00:00");
+    send("late", IconType::Coin, "2026-12-31", "2027-01-01T11:00:00");
+    send("undated", IconType::Coin, "some day");
+    send("red", IconType::Donation1);
+    send("blue", IconType::Donation2);
+    Player().Region = Region::Blue;
+    Player().ReadMessage.push_back("read");
+
+    Player().TutorialData.Tutorial4_1 = TutorialStatus::Progress;
+    EXPECT_EQ(inbox(), "coins blue ");
+    Player().TutorialData.CompleteAll();
+    EXPECT_EQ(inbox(), "common-static-mail-tutorialEnd coins blue ");
+    Player().ReadMessage.push_back("common-static-mail-tutorialEnd");
+    EXPECT_EQ(inbox(), "coins blue ");
+}
+
+TEST_F(DatabaseTest, ALoginRepairsBalancesCardsAndRewardBoxes) {
+    const size_t cards = Player().CardData.size();
+    Do(R"(db put unique-static-a UserData/$uid/CardData [{"i": 100, "lv": 4, "mt": 2, "own": true}])");
+    Do("db put unique-static-a UserData/$uid/Coin -5");
+    Do(R"(db put unique-static-a NewReward/RewardData/$uid [{"Index": 5, "IsRewardBoxOpened": false},
+          {"Index": 5, "IsRewardBoxOpened": true}, {"Index": 6, "IsRewardBoxOpened": false},
+          {"Index": 6, "IsRewardBoxOpened": false}])");
+    Do("restart");
+    Do("until scene Main");
+
+    EXPECT_EQ(Player().Coin, 0);
+    EXPECT_EQ(Player().CardData.size(), cards);
+    EXPECT_EQ(Player().FindCard(100)->lv, 4);
+    EXPECT_EQ(Player().FindCard(302)->ToJSON(), R"({"i":302,"lv":5,"mt":0,"own":false})");
+    EXPECT_EQ(Stored("unique-static-a", "NewReward/RewardData/$uid").size(), 59u);
+    EXPECT_TRUE(DBUniqueStatic::instance->RewardDataList.Find(&RewardData::Index, 5)->IsRewardBoxOpened);
+}
+
+}  // namespace
