@@ -1,7 +1,6 @@
 # The layers that run on the player's machine.
 
-pkg_check_modules(media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer glesv2 freetype2 fontconfig fluidsynth
-                  libutf8proc)
+pkg_check_modules(media REQUIRED IMPORTED_TARGET sdl2 SDL2_image fluidsynth glesv2 freetype2 fontconfig libutf8proc)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 
 set(math_headers <glm/glm.hpp> <glm/gtc/quaternion.hpp>)

@@ -38,6 +38,9 @@ foreach(script ${scripts})
                                     ${CMAKE_SOURCE_DIR}/tests/${script})
 endforeach()
 
+add_test(NAME real-window COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" ${CMAKE_SOURCE_DIR}/tests/window/real-window
+                                  $<TARGET_FILE:quarnel> $<TARGET_FILE:quarnel-drive>)
+
 # Every file in bench/ is a program of its own, built on request: `ninja -C build bench-fight`.
 file(GLOB benchmarks CONFIGURE_DEPENDS bench/*.cpp)
 foreach(source ${benchmarks})

@@ -48,6 +48,7 @@ void RunUntilQuit(GameInstance& game, Window& window, Renderer& renderer) {
 
 void Play(const GameOptions& options, bool fullscreen) {
     Window window("Quarnel", fullscreen);
+    window.SetIcon(Bitmap::FromSvg(Content::ReadFile("icon.svg"), Int2(128)));
     Renderer renderer;
     const Speaker speaker;
 

@@ -32,6 +32,15 @@ void MakeSounds(std::stop_token stop, Mixer* mixer, const std::vector<std::strin
     }
 }
 
+void Ignore(const char*, int, const char*, int, const char*, ...) {}
+
+// On a machine without a sound card, ALSA would fill the terminal with its search for one.
+void HushAlsa() {
+    static void* const library = SDL_LoadObject("libasound.so.2");
+    if (void* setHandler = library ? SDL_LoadFunction(library, "snd_lib_error_set_handler") : nullptr)
+        reinterpret_cast<int (*)(decltype(&Ignore))>(setHandler)(Ignore);
+}
+
 void Fill(void* mixer, Uint8* stream, int bytes) {
     static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
 }
@@ -45,6 +54,7 @@ Speaker::Speaker() : mixer(std::make_unique<Mixer>()) {
                                .samples = 1024,
                                .callback = Fill,
                                .userdata = mixer.get()};
+    HushAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device == 0) return;
     open = mixer.get();

@@ -150,6 +150,13 @@ bool Window::IsOnDesktop() {
     return onDesktop;
 }
 
+void Window::SetIcon(Bitmap icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.size.x, icon.size.y, 32,
+                                                              icon.size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 void Window::PollEvents() {
     SDL_PumpEvents();
     Int2 pixels;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/core/Math.h"
+#include "engine/render/Bitmap.h"
 
 struct SDL_Window;
 
@@ -22,6 +22,8 @@ public:
     // display and lasts as long as the process. Throws when there is no GL.
     static void NeedContext();
     static bool IsOnDesktop();
+
+    void SetIcon(Bitmap icon);
 
     // Passes on what the player did since the last call: to Input, the Screen and Application::Quit.
     void PollEvents();
