@@ -57,7 +57,8 @@ struct NavMesh::Parts {
 };
 
 NavMesh::NavMesh(Rect floor) : floor(floor), parts(std::make_unique<Parts>()) {
-    const Int2 cells(glm::ceil(floor.Size() / Cell));
+    // Rounded down, so that nobody walks past the edge.
+    const Int2 cells(glm::floor(floor.Size() / Cell + 0.001f));
     const Int2 tiles = (cells + TileCells - 1) / TileCells;
     const Vec2 origin = floor.Center() - Vec2(cells) * Cell / 2.0f;
 
