@@ -43,9 +43,10 @@ void LifeObjectBase::ShowHit() {
 void LifeObjectBase::TweenMeshRed() {
     // A flash that began again with every hit would keep the whole front line red, and the sides hard to tell apart.
     if (colorTween.IsPlaying()) return;
-    colorTween = Tween::Sequence(this)
-                     .Append(Tween::Color(Model->skinnedMesh, ColorRed.WithAlpha(currentColor.a), flashTime).Ease(Ease::InCubic))
-                     .Append(Tween::Color(Model->skinnedMesh, currentColor, flashTime).Ease(Ease::OutCubic));
+    colorTween =
+        Tween::Sequence(this)
+            .Append(Tween::Color(Model->skinnedMesh, ColorRed.WithAlpha(currentColor.a), flashTime).Ease(Ease::InCubic))
+            .Append(Tween::Color(Model->skinnedMesh, currentColor, flashTime).Ease(Ease::OutCubic));
 }
 
 void LifeObjectBase::TweenToCurrentColor(float seconds) {
