@@ -1,12 +1,10 @@
 #include "engine/content/Scenes.h"
 #include "engine/device/Application.h"
-#include "engine/device/Settings.h"
 #include "game/GameTest.h"
 #include "game/app/loading/LoadingManager.h"
 #include "game/app/network/BattleRequests.h"
 #include "game/app/network/DailyRewardRequests.h"
 #include "game/app/network/NetworkManager.h"
-#include "game/app/ui/UIPopup.h"
 #include "game/data/UserDataManager.h"
 #include "game/economy/time/TimeManager.h"
 
@@ -15,7 +13,7 @@ namespace {
 using namespace game;
 using NetworkTest = SignedInTest;
 
-// Signs in with a name, making the account if need be, and boots again.
+// Makes an account of that name, signs in to it and boots again.
 void SwitchAccount(const std::string& name) {
     cloud::Accounts& accounts = cloud::Client::Current().accounts;
     accounts.Authenticate(name, "a long password", true, [&accounts](const cloud::Response&, const std::string& code) {

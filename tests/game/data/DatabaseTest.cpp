@@ -1,5 +1,6 @@
 #include "game/GameTest.h"
 #include "game/app/network/NetworkManager.h"
+#include "game/data/UserDataManager.h"
 #include "game/data/databases/DBCommonDynamic.h"
 #include "game/data/databases/DBRank.h"
 #include "game/data/databases/DBUniqueStatic.h"
@@ -73,6 +74,9 @@ TEST_F(DatabaseTest, RankingsComeLowestFirstAndABossShowsOnlyItsOwnWinners) {
         Do(fmt::format("db put rank ranklist/rival{} {}", medals, rival.ToJSON()));
     }
     Player().Medal = 115;
+    int publicMedals = 0;
+    UserDataMin(Player()).UploadData();
+    DBUniqueStatic::DownloadUserDataMin(UserDataManager::AuthUID, [&](const auto& own) { publicMedals = own.Medal; });
     DBRank::instance->UploadRankData();
     NetworkManager::instance->LoadRankDatas();
     DBCommonDynamic& bosses = *DBCommonDynamic::instance;
@@ -80,6 +84,7 @@ TEST_F(DatabaseTest, RankingsComeLowestFirstAndABossShowsOnlyItsOwnWinners) {
     bosses.DownloadBossRankData(3, {});
     Settle();
 
+    EXPECT_EQ(publicMedals, 115);
     std::vector<int> medals;
     for (const auto& [id, entry] : DBRank::instance->RankData) medals.push_back(entry->UserDataMin.Medal);
     EXPECT_EQ(medals, (std::vector{40, 50, 60, 70, 80, 90, 100, 110, 115, 120}));

@@ -2,6 +2,7 @@
 
 #include "game/OfflineTest.h"
 #include "game/app/text/LocalizationManager.h"
+#include "game/data/RandomProbGenerator.h"
 #include "game/data/Util.h"
 #include "game/data/battle/BattleData.h"
 
@@ -80,6 +81,21 @@ TEST_F(RecordsTest, ANoticeBringsItsTextsAndMustSpeakKnownLanguages) {
     EXPECT_EQ(Localize("JSONTitle_n"), "Hello");
     EXPECT_ANY_THROW(notice(R"({"fr": "Salut"})"));
     EXPECT_ANY_THROW(notice(R"("Hello")"));
+}
+
+TEST_F(RecordsTest, AMonthAgoEndsWithAShorterMonth) {
+    Time::SetVirtualCalendar(Util::GetTimeStampFromDateTime(*Util::ParseDate("2027-03-31T06:30:00")));
+    EXPECT_EQ(Util::GetDateFromTimeStamp(Util::GetMontAgoTimeStamp()), Util::ParseDate("2027-02-28T06:30:00"));
+}
+
+TEST_F(RecordsTest, AWeightedChoiceKeepsFirstWeightsAndNeverDrawsWhatWeighsNothing) {
+    RandomProbGenerator<char> bag;
+    for (const auto& [item, weight] : {std::pair('a', 3), {'z', 0}, {'b', 1}, {'a', 50}}) bag.AddItem(item, weight);
+    int drawnA = 0;
+    for (int draw = 0; draw < 2000; ++draw) drawnA += bag.SelectRandom() == 'a';
+    EXPECT_NEAR(drawnA, 1500, 80);
+    EXPECT_EQ(bag.PickRandom() + bag.PickRandom(), 'a' + 'b');
+    EXPECT_ANY_THROW(bag.PickRandom());
 }
 
 TEST(UtilTest, ComparesVersionsPartByPart) {

@@ -6,9 +6,9 @@
 
 namespace game {
 
-Task CloudFunction::DownloadDateData() {
+Task CloudFunction::DownloadDateData(Callback onFail) {
     const Task task;
-    cloud::Client::Current().Send({"POST", "/fn/getTime"}, [task](const cloud::Response& response) {
+    cloud::Client::Current().Send({"POST", "/fn/getTime"}, [task, onFail](const cloud::Response& response) {
         const auto now = response.Ok() ? Util::ParseTimeStamp(response.body) : std::nullopt;
         if (now) {
             LocalDataBase& base = *LocalDataBase::instance;
@@ -18,6 +18,7 @@ Task CloudFunction::DownloadDateData() {
             base.AddDay();
         } else {
             Log::Error("TimeStamp Download Fail: {}", cloud::ErrorOf(response));
+            if (onFail) onFail();
         }
         task.Complete(now.has_value());
     });

@@ -8,7 +8,7 @@ namespace game {
 class CloudFunction {
 public:
     // Sets LocalDataBase's time fields, or fails and changes none.
-    static Task DownloadDateData();
+    static Task DownloadDateData(Callback onFail = {});
 };
 
 }  // namespace game

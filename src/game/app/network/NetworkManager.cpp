@@ -1,5 +1,6 @@
 #include "game/app/network/NetworkManager.h"
 
+#include "game/app/network/CloudFunction.h"
 #include "game/app/network/DailyRewardRequests.h"
 #include "game/data/databases/DBRank.h"
 
@@ -45,6 +46,10 @@ Routine NetworkManager::RefreshTaskList() {
 void NetworkManager::RefreshTask() {
     while (RunFinishedTasks(taskList) && taskList.empty()) EventOnTaskDone.Raise();
     clickBump->SetActive(std::ranges::any_of(taskList, &TaskStatus::OpenClickBump));
+}
+
+void NetworkManager::ReloadTime(Callback success) {
+    AddTask(CloudFunction::DownloadDateData(), true, std::move(success));
 }
 
 void NetworkManager::LoadRankDatas() {

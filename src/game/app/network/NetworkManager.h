@@ -20,6 +20,8 @@ public:
     // Starts the boot, afresh if there has been one. Each further step follows when the last one's tasks are done.
     void Step0();
 
+    // Fetches the server's time again, with the screen blocked meanwhile.
+    void ReloadTime(Callback success = {});
     // Reads the ten best of the league into DBRank, and raises one of the two events.
     void LoadRankDatas();
     // Fetches the calendar below.

@@ -46,7 +46,7 @@ void NetworkManager::Step0() {
     DBCommonStatic::instance->InitDB("");
     DBUniqueStatic::instance->InitDB(fmt::format("-{}", DBIndex::OpenedDB));
 
-    AddTask(CloudFunction::DownloadDateData(), false, {}, StopBoot("BOOT_FailTime"));
+    AddTask(CloudFunction::DownloadDateData(StopBoot("BOOT_FailTime")));
     AddTask(index.VersionData.DownloadData({}, StopBoot("BOOT_FailVersion")));
     AddTask(index.UserIndex.DownloadData({}, StopBoot("BOOT_FailAccount"), Absent));
     ContinueWith(&NetworkManager::Step1);

@@ -8,6 +8,7 @@
 #include "game/data/Util.h"
 #include "game/data/databases/DBCommonDynamic.h"
 #include "game/data/databases/DBCommonStatic.h"
+#include "game/data/player/UserDataMin.h"
 #include "game/data/tables/LocalDataBase.h"
 #include "game/economy/ranks/RankDataManager.h"
 
@@ -90,6 +91,13 @@ Task DBUniqueStatic::SignUp() {
     EventManager::instance->SendAnalyticsEvent(
         "ses_first", {LocalDataBase::Version, std::string(EnumName(Device::Language())), UserData::Platform});
     return UserData.UploadData();
+}
+
+Task DBUniqueStatic::DownloadUserDataMin(const std::string& id,
+                                         std::function<void(const UserDataMin&)> actionOnSuccess) {
+    const auto summary = std::make_shared<UserDataMin>();
+    summary->SetPlace(Name, "/UserDataMin/" + id);
+    return summary->DownloadData([summary, actionOnSuccess] { actionOnSuccess(*summary); });
 }
 
 void DBUniqueStatic::CheckMessageData() {

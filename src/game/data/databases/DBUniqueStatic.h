@@ -8,6 +8,8 @@
 
 namespace game {
 
+class UserDataMin;
+
 class DBUniqueStatic : public Singleton<DBUniqueStatic, DBInstance> {
 public:
     static constexpr const char* Name = "unique-static";
@@ -18,6 +20,8 @@ public:
 
     // Makes and stores a new player's records; the result is that of the player's own.
     Task SignUp();
+    // Reads any player's public summary; nothing is called when there is none.
+    static Task DownloadUserDataMin(const std::string& id, std::function<void(const UserDataMin&)> actionOnSuccess);
     // Rebuilds LocalDataBase's notices and mails, marking as read those that the inbox must not show.
     void CheckMessageData();
     // Leave exactly one box for each rank, and save the list if that changed it.

@@ -1,22 +1,12 @@
 #include "game/data/tables/Head.h"
 
+#include "engine/content/Content.h"
 #include "game/data/Player.h"
 #include "rules/Battle.h"
 
 namespace game {
 
 namespace {
-
-// By rarity, then by the class that the card has now.
-constexpr int materialsForNextClass[][rules::maxClassLevel] = {
-    {0, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 20000, 50000, 100000, 200000},
-    {0, 0, 0, 10, 20, 40, 100, 200, 400, 1000, 2000, 4000, 10000, 20000, 40000},
-    {0, 0, 0, 0, 0, 8, 20, 40, 80, 200, 400, 800, 2000, 4000, 8000},
-    {0, 0, 0, 0, 0, 0, 0, 2, 5, 10, 20, 50, 100, 200, 500},
-};
-// The same for every rarity, from the class at which its cards start.
-constexpr int coinsForNextClass[rules::maxClassLevel] = {0,     100,   250,    500,    1000,   2500,    10000,  10000,
-                                                         25000, 50000, 100000, 250000, 500000, 1000000, 2500000};
 
 float Steps(int level) {
     return static_cast<float>(level - 1);
@@ -32,10 +22,10 @@ float Linear(float base, float perClass, float perPower, int powerLevel, int cla
     return base + perClass * Steps(classLevel) + perPower * Steps(powerLevel);
 }
 
-// The class of the player's card, when it can rise from there; otherwise 0, which costs nothing.
-int RisingClass(const Head& head) {
-    const auto card = Player().FindCard(head.Index);
-    return card && card->lv >= head.GetInitialClassLevel() && card->lv < rules::maxClassLevel ? card->lv : 0;
+int CostOfNextClass(const Head& head, std::string_view currency) {
+    if (!head.CheckNotMaxClass()) return 0;
+    const Data& costs = Content::Load("tables/class-up").Need(EnumName(head.Rarity)).Need(currency);
+    return costs.Items().at(Player().FindCard(head.Index)->lv).As<int>();
 }
 
 }  // namespace
@@ -134,11 +124,11 @@ bool Head::CheckNotMaxClass() const {
 }
 
 int Head::GetUpgradeMat() const {
-    return materialsForNextClass[static_cast<int>(Rarity)][RisingClass(*this)];
+    return CostOfNextClass(*this, "materials");
 }
 
 int Head::GetUpgradePrice() const {
-    return coinsForNextClass[RisingClass(*this)];
+    return CostOfNextClass(*this, "coins");
 }
 
 }  // namespace game
