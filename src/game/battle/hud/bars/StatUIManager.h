@@ -1,4 +1,4 @@
-// Keeps the bars above the units.
+// Gives every unit its bars, and switches them all between placement and fight.
 #pragma once
 
 #include "game/Prelude.h"
@@ -6,13 +6,25 @@
 namespace game {
 
 class LifeObjectBase;
+class StatUI;
 
 class StatUIManager : public Singleton<StatUIManager> {
 public:
+    void Bind(Binder& bind) override;
+
     void BuildStatUI(Ref<LifeObjectBase> unit);
-    void DisableStatUI(bool isTemp);
     // Drops the bars of units that have gone.
     void Refresh();
+
+    void DisableStatUI(bool isTemp);
+    void SetUIModeStartWave();
+    void SetUIModeEndWave();
+
+private:
+    Template headBar;
+    Template superHeadBar;
+    Template superHeadManaBar;
+    std::vector<Ref<StatUI>> bars;
 };
 
 }  // namespace game

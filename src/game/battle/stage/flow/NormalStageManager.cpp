@@ -1,7 +1,7 @@
 #include "game/battle/stage/flow/NormalStageManager.h"
 
 #include "engine/device/Settings.h"
-#include "game/battle/hud/NormalUiAnimation.h"
+#include "game/battle/hud/modes/NormalUiAnimation.h"
 #include "game/battle/stage/flow/GameModeManager.h"
 #include "game/data/Player.h"
 #include "game/data/UserDataManager.h"

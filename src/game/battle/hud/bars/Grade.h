@@ -1,0 +1,28 @@
+// The stars of one merge level, under a unit: large during placement, and small on its bar during a fight.
+#pragma once
+
+#include "engine/core/Visual.h"
+#include "game/Prelude.h"
+
+namespace game {
+
+class Grade : public Component {
+public:
+    void Bind(Binder& bind) override;
+
+    void SetUIStartWave() { Place(PositionOnStartWave, ScaleOnStartWave); }
+    void SetUIEndWave() { Place(PositionOnEndWave, ScaleOnEndWave); }
+    void Enable(Color color);
+    void Disable() { object->Hide(); }
+
+private:
+    void Place(Vec3 position, float scale);
+
+    Vec3 PositionOnStartWave{-1.127f, -0.608f, 0.3f};
+    Vec3 PositionOnEndWave{0, -0.5f, 0.25f};
+    float ScaleOnStartWave = 1;
+    float ScaleOnEndWave = 2;
+    Ref<Visual> spriteRendererLevel;
+};
+
+}  // namespace game
