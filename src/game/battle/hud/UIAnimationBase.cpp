@@ -39,7 +39,8 @@ void UIAnimationBase::Bind(Binder& bind) {
 void UIAnimationBase::BindClipEvents(Binder& bind) {
     bind.Action("AnimHelperPlayMatchList", [] { SoundManager::PlaySFX("Ingame_Result_NextMatchlist", 0.25f); });
     bind.Action("AnimHelperPlayFinalMatchList", [] { SoundManager::PlaySFX("Ingame_Result_FinalMatchList", 0.25f); });
-    bind.Action("AnimHelperIntroNormal_SpawnSuperHead", [] { SpawnManager::GetSpawnManager(false)->SpawnSuperHead(1); });
+    bind.Action("AnimHelperIntroNormal_SpawnSuperHead",
+                [] { SpawnManager::GetSpawnManager(false)->SpawnSuperHead(1); });
     bind.Action("AniHelperWinBase_DisableEveryHead", [] {
         for (const bool isEnemy : {false, true}) SpawnManager::GetSpawnManager(isEnemy)->DisableEveryHead(0.1f, 1);
     });

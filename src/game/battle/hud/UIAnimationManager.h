@@ -1,5 +1,5 @@
-// The battle's HUD, as the stage sees it. It owns the fight button and the fast-mode icon, and passes the rest on to the
-// mode's animator, the unit bars and the camera.
+// The battle's HUD, as the stage sees it. It owns the fight button and the fast-mode icon, and passes the rest on to
+// the mode's animator, the unit bars and the camera.
 #pragma once
 
 #include "engine/animation/Tween.h"
