@@ -19,6 +19,7 @@ REGISTER_COMPONENT(InputField);
 void InputField::Bind(Binder& bind) {
     bind.Field("value", value);
     bind.Field("characterLimit", characterLimit);
+    bind.Field("masked", masked);
     bind.Field("changed", changed);
     bind.Field("submitted", submitted);
     bind.Field("line", line);
@@ -29,8 +30,9 @@ void InputField::Bind(Binder& bind) {
 void InputField::OnBound() {
     line->richText = false;
     line->wrap = false;
-    line->text = value;
     cursor = value.size();
+    reported = value;
+    ShowValue();
 }
 
 std::string InputField::Value() const {
@@ -120,7 +122,13 @@ void InputField::OnPointerDown(const PointerEvent& event) {
 
 void InputField::Edited() {
     editedAt = Time::Now(Timebase::Real);
-    if (std::exchange(line->text, Value()) != Value()) changed.Invoke();
+    ShowValue();
+    if (std::exchange(reported, Value()) != Value()) changed.Invoke();
+}
+
+// A star for each byte, so that the cursor means the same in both.
+void InputField::ShowValue() {
+    line->text = masked ? std::string(Value().size(), '*') : Value();
 }
 
 void InputField::LateUpdate() {

@@ -32,6 +32,8 @@ public:
 
     // In characters; 0 for none.
     int characterLimit = 0;
+    // Shows stars in place of what is typed.
+    bool masked = false;
     Actions changed;
     // On Return.
     Actions submitted;
@@ -41,9 +43,12 @@ private:
     void OnHidden() override { Blur(); }
     void LateUpdate() override;
     void Edited();
+    void ShowValue();
 
     std::string value;
     std::string composition;
+    // What `changed` last told of.
+    std::string reported;
     // A byte of `value`.
     size_t cursor = 0;
     double editedAt = 0;

@@ -4,6 +4,7 @@
 #include "engine/content/Scenes.h"
 #include "engine/device/Settings.h"
 #include "engine/ui/Text.h"
+#include "game/app/popups/UIPopupAccount.h"
 #include "game/app/sound/SoundManager.h"
 #include "game/data/UserDataManager.h"
 #include "game/data/record/Callback.h"
@@ -42,7 +43,7 @@ void LoginManager::OnFirstFrame() {
     if (method == "Anonymous") {
         SignInAnonymous();
     } else if (method == "Social") {
-        SignInSocial();
+        SignInSocialAgain();
     } else {
         ShowButtons(true);
     }
@@ -55,10 +56,18 @@ void LoginManager::SignInAnonymous() {
 
 void LoginManager::SignInSocial() {
     ShowButtons(false);
-    Accounts().AuthenticateAgain(WhileAlive(this, [this](const cloud::Response&, const std::string& code) {
-        if (code.empty()) return ShowButtons(true);
-        Accounts().SignInWithCode(code, OnSignedIn("Social"));
-    }));
+    UIPopupAccount::Ask(WhileAlive(this, [this](const std::string& code) { SignInWithCode(code); }));
+}
+
+void LoginManager::SignInSocialAgain() {
+    ShowButtons(false);
+    Accounts().AuthenticateAgain(
+        WhileAlive(this, [this](const cloud::Response&, const std::string& code) { SignInWithCode(code); }));
+}
+
+void LoginManager::SignInWithCode(const std::string& code) {
+    if (code.empty()) return ShowButtons(true);
+    Accounts().SignInWithCode(code, OnSignedIn("Social"));
 }
 
 void LoginManager::ShowButtons(bool shown) {

@@ -19,6 +19,9 @@ public:
 
 private:
     void OnFirstFrame() override;
+    // With the key that this device kept from the last time.
+    void SignInSocialAgain();
+    void SignInWithCode(const std::string& code);
     // The buttons and their warning, or else the stand-by bar.
     void ShowButtons(bool shown);
     cloud::Accounts::Done OnSignedIn(std::string method);

@@ -1,7 +1,6 @@
 #include "game/app/loading/LoadingManager.h"
 
 #include "engine/animation/Tween.h"
-#include "engine/content/Content.h"
 #include "engine/content/Scenes.h"
 #include "engine/device/Settings.h"
 #include "engine/ui/Image.h"
@@ -31,11 +30,6 @@ std::string LeagueArtwork(GameMode mode) {
         case GameMode::Buff: return "NormalGameBuff";
         default: return "";
     }
-}
-
-Sprite Artwork(const std::string& name) {
-    const std::string path = "artwork/" + name;
-    return Content::Exists("sprites/" + path + ".svg") ? Sprite(path) : Sprite();
 }
 
 }  // namespace
@@ -97,7 +91,7 @@ Routine LoadingManager::EnumChanges() {
 
 Routine LoadingManager::StartLoading(Change change) {
     if (change.rollToolTip) LocalDataBase::RollToolTip();
-    if (!change.targetBG.empty()) imageLoadingBG->sprite = Artwork(change.targetBG);
+    if (!change.targetBG.empty()) targetBG = change.targetBG;
     if (change.actionLoadingTask) actionLoadingTask = change.actionLoadingTask;
     startValue = change.startValue.value_or(startValue);
 
@@ -109,7 +103,8 @@ Routine LoadingManager::StartLoading(Change change) {
     Time::SetScale(1);
     panelLoadingBar->object->Show();
     panelLoadingBar->FadeIn();
-    imageLoadingBG->object->Show();
+    imageLoadingBG->Show();
+    if (!targetBG.empty()) Template("templates/artwork/" + targetBG).Instantiate(imageLoadingBG);
     if (change.fadeIn) co_await FadeOverlay(0);
 }
 
@@ -134,7 +129,8 @@ Routine LoadingManager::EndLoading() {
     co_await Wait(holdSeconds, Timebase::Real);
     co_await FadeOverlay(1);
     panelLoadingBar->object->Hide();
-    imageLoadingBG->object->Hide();
+    imageLoadingBG->Hide();
+    imageLoadingBG->DestroyChildren();
     co_await FadeOverlay(0);
     SetProgress(0);
     imageFade->object->Hide();

@@ -67,10 +67,12 @@ private:
     std::vector<TaskStatus> loadingTasks;
     void (LoadingManager::*actionLoadingTask)() = nullptr;
     float startValue = 0;
+    std::string targetBG;
 
     Ref<Text> textPCurrentLoadingPercent;
     Ref<Text> textPLoadingToolTip;
-    Ref<Image> imageLoadingBG;
+    // Holds the artwork, a file of templates/artwork, while it shows.
+    Ref<Object> imageLoadingBG;
     Ref<UIBase> panelLoadingBar;
     Ref<Image> imageLoadingBar;
     Ref<Object> panelEffect;

@@ -7,6 +7,7 @@
 #include "game/app/boot/ApplicationInitializer.h"
 #include "game/app/loading/LoadingManager.h"
 #include "game/app/network/CloudFunction.h"
+#include "game/app/services/SupportManager.h"
 #include "game/app/ui/UIPopup.h"
 #include "game/data/Player.h"
 #include "game/data/Util.h"
@@ -72,6 +73,7 @@ void NetworkManager::Step1() {
 
 void NetworkManager::Step2() {
     ApplicationInitializer::instance->SetLoading(0.2f);
+    SupportManager::instance->Init();
 
     DBUniqueStatic& own = *DBUniqueStatic::instance;
     const auto onFound = [] {

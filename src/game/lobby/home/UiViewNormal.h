@@ -1,10 +1,50 @@
-// The lobby's top bar, with the player's coins, crystals and wings.
+// The lobby's top bar, with the player's coins, crystals and wings. It follows the wallet by itself, and plays every
+// gain that it is asked to.
 #pragma once
 
 #include "game/app/ui/UIView.h"
 
+namespace engine {
+class Text;
+}
+
 namespace game {
 
-class UiViewNormal : public Singleton<UiViewNormal, UIView> {};
+class IconBurst;
+
+class UiViewNormal : public Singleton<UiViewNormal, UIView> {
+public:
+    void Bind(Binder& bind) override;
+    void UpdateContent() override;
+
+    // One icon flies from its counter to what it paid for.
+    void WingSpend();
+    void CrystalSpend();
+
+private:
+    struct Counter {
+        void Bind(Binder& bind);
+        void Show(int value);
+        void PlayGain(int startValue, int endValue, int icons);
+
+        Ref<Text> text;
+        Ref<Object> icon;
+        Ref<IconBurst> burst;
+        Tween countUp;
+    };
+
+    void OnFirstFrame() override;
+    void Update() override;
+
+    Counter coin;
+    Counter crystal;
+    Counter wing;
+    Ref<Text> textPWingTimer;
+    Ref<Object> textPWingTimerMax;
+    Ref<Object> imageWingSpend;
+    Ref<Object> imageCrystalSpend;
+    Ref<Object> transformWingSpendEnd;
+    Ref<Object> transformCrystalSpendEnd;
+};
 
 }  // namespace game

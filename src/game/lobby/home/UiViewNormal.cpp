@@ -1,0 +1,90 @@
+#include "game/lobby/home/UiViewNormal.h"
+
+#include "engine/ui/Text.h"
+#include "game/data/Player.h"
+#include "game/data/UserDataManager.h"
+#include "game/economy/time/TimeManager.h"
+#include "game/lobby/home/IconBurst.h"
+
+namespace game {
+namespace {
+
+constexpr int AllIcons = std::numeric_limits<int>::max();
+constexpr float SpendSeconds = 1;
+
+void PlaySpend(Ref<Object> icon, const Object& from, const Object& to) {
+    Tween::Kill(icon);
+    icon->SetPosition(from.Position());
+    icon->opacity = 1;
+    icon->Show();
+    Tween::Move(icon, to.Position(), SpendSeconds);
+    Tween::Opacity(icon, 0, SpendSeconds).Ease(Ease::InCubic).OnComplete([icon] { icon->Hide(); });
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UiViewNormal);
+
+void UiViewNormal::Counter::Bind(Binder& bind) {
+    bind.Field("text", text);
+    bind.Field("icon", icon);
+    bind.Field("burst", burst);
+}
+
+void UiViewNormal::Counter::Show(int value) {
+    countUp.Kill();
+    text->text = std::to_string(value);
+}
+
+void UiViewNormal::Counter::PlayGain(int startValue, int endValue, int icons) {
+    burst->Play(icons);
+    countUp.Kill();
+    countUp = IconBurst::CountUp(icon, startValue, endValue, [this](int value) { text->text = std::to_string(value); });
+}
+
+void UiViewNormal::Bind(Binder& bind) {
+    UIView::Bind(bind);
+    bind.Required("coin", coin);
+    bind.Required("crystal", crystal);
+    bind.Required("wing", wing);
+    bind.Field("textPWingTimer", textPWingTimer);
+    bind.Field("textPWingTimerMax", textPWingTimerMax);
+    bind.Field("imageWingSpend", imageWingSpend);
+    bind.Field("imageCrystalSpend", imageCrystalSpend);
+    bind.Field("transformWingSpendEnd", transformWingSpendEnd);
+    bind.Field("transformCrystalSpendEnd", transformCrystalSpendEnd);
+}
+
+void UiViewNormal::OnFirstFrame() {
+    UserDataManager& wallet = *UserDataManager::instance;
+    wallet.EventOnCoinChange.Subscribe(this, [this] { coin.Show(Player().Coin); });
+    wallet.EventOnCrystalChange.Subscribe(this, [this] { crystal.Show(Player().Crystal); });
+    wallet.EventOnWingChange.Subscribe(this, [this] { wing.Show(Player().Wing); });
+    wallet.EventOnCoinGain.Subscribe(this, [this](int from, int to) { coin.PlayGain(from, to, AllIcons); });
+    wallet.EventOnCrystalGain.Subscribe(this, [this](int from, int to) { crystal.PlayGain(from, to, AllIcons); });
+    wallet.EventOnWingGain.Subscribe(this, [this](int from, int to) { wing.PlayGain(from, to, to - from < 2 ? 1 : 3); });
+    UpdateContent();
+}
+
+void UiViewNormal::UpdateContent() {
+    coin.Show(Player().Coin);
+    crystal.Show(Player().Crystal);
+    wing.Show(Player().Wing);
+}
+
+void UiViewNormal::Update() {
+    const bool refilling = Player().Wing < Player().GetMaxWingCount();
+    textPWingTimerMax->SetActive(!refilling);
+    textPWingTimer->object->SetActive(refilling);
+    if (refilling) textPWingTimer->text = TimeManager::instance->GetWingTimer();
+}
+
+void UiViewNormal::WingSpend() {
+    PlaySpend(imageWingSpend, *wing.icon, *transformWingSpendEnd);
+}
+
+void UiViewNormal::CrystalSpend() {
+    PlaySpend(imageCrystalSpend, *crystal.icon, *transformCrystalSpendEnd);
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+// The view behind the home screen's battle button: a card each for the league and the arena, and one that teases.
+#pragma once
+
+#include "game/app/ui/UIView.h"
+#include "game/data/tables/SOItem.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class ButtonEnterLeague;
+class UIButton;
+
+class UiViewEnterLeague : public Singleton<UiViewEnterLeague, UIView> {
+public:
+    void Bind(Binder& bind) override;
+    void EnableCanvas() override;
+    void UpdateContent() override;
+
+    // Pays a wing; chance then decides which kind of run it is.
+    void StartNormalLeague();
+    void StartArena();
+    void FlipToFrontExcept(const ButtonEnterLeague* button);
+
+private:
+    void OnClickButtonArenaReward();
+    void ClickComingSoon();
+
+    std::vector<Ref<ButtonEnterLeague>> buttonEnterLeagueArray;
+    int comingSoonClickCount = 0;
+    SOItem comingSoonReward;
+    Ref<Text> text_ArenaCrystalFee;
+    Ref<Object> panelArenaFee;
+    Ref<Object> panelFreeArenaEnter;
+    Ref<UIButton> buttonStartArena;
+};
+
+}  // namespace game
