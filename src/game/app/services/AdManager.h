@@ -7,7 +7,8 @@ namespace game {
 
 class AdManager : public Singleton<AdManager> {
 public:
-    // Runs the action when the video has been watched to its end, before it closes. A later request replaces the action.
+    // Runs the action when the video has been watched to its end, before it closes. A later request replaces the
+    // action.
     void ShowRewardVideo(std::function<void()> action);
     // For the video.
     void PayReward();

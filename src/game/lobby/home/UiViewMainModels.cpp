@@ -37,7 +37,8 @@ void UiViewMain::RefreshPresetModel() {
 }
 
 UiViewMain::PresetModel* UiViewMain::PlacedModel(int index) {
-    return index >= 0 && index < std::ssize(presetModels) && presetModels[index].animator ? &presetModels[index] : nullptr;
+    return index >= 0 && index < std::ssize(presetModels) && presetModels[index].animator ? &presetModels[index]
+                                                                                          : nullptr;
 }
 
 void UiViewMain::PlayAttackAnimation(int index) {

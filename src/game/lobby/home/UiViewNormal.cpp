@@ -62,7 +62,8 @@ void UiViewNormal::OnFirstFrame() {
     wallet.EventOnWingChange.Subscribe(this, [this] { wing.Show(Player().Wing); });
     wallet.EventOnCoinGain.Subscribe(this, [this](int from, int to) { coin.PlayGain(from, to, AllIcons); });
     wallet.EventOnCrystalGain.Subscribe(this, [this](int from, int to) { crystal.PlayGain(from, to, AllIcons); });
-    wallet.EventOnWingGain.Subscribe(this, [this](int from, int to) { wing.PlayGain(from, to, to - from < 2 ? 1 : 3); });
+    wallet.EventOnWingGain.Subscribe(this,
+                                     [this](int from, int to) { wing.PlayGain(from, to, to - from < 2 ? 1 : 3); });
     UpdateContent();
 }
 
