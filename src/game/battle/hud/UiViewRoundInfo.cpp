@@ -66,6 +66,11 @@ void UiViewRoundInfo::OnCreated() {
     }
 }
 
+void UiViewRoundInfo::EnableCanvas() {
+    UIView::EnableCanvas();
+    UpdateContent();
+}
+
 void UiViewRoundInfo::UpdateContent() {
     SetRandomFakeEmblem();
     UpdatePlayer();

@@ -17,6 +17,7 @@ class UiViewRoundInfo : public Singleton<UiViewRoundInfo, UIView> {
 public:
     void Bind(Binder& bind) override;
 
+    void EnableCanvas() override;
     // Shows the start of a run.
     void UpdateContent() override;
     // Moves the opponents on by one, before the round just fought is counted.

@@ -29,6 +29,7 @@ public:
 
     void SetUIStartWave();
     void SetUIEndWave();
+    void Follow();
     void Enable();
     void Disable(bool /*isTemp*/) { object->Hide(); }
 
@@ -44,7 +45,6 @@ private:
         Color increase;
     };
 
-    void Follow();
     void SetHealth(float health);
     void PlaceShield();
 

@@ -26,6 +26,10 @@ void StatUIManager::Refresh() {
     std::erase_if(bars, [](const Ref<StatUI>& bar) { return !bar; });
 }
 
+void StatUIManager::EnableStatUI() {
+    for (const auto& bar : bars) bar->Enable();
+}
+
 void StatUIManager::DisableStatUI(bool isTemp) {
     for (const auto& bar : bars) bar->Disable(isTemp);
 }
@@ -36,6 +40,10 @@ void StatUIManager::SetUIModeStartWave() {
 
 void StatUIManager::SetUIModeEndWave() {
     for (const auto& bar : bars) bar->SetUIEndWave();
+}
+
+void StatUIManager::SetPosition() {
+    for (const auto& bar : bars) bar->Follow();
 }
 
 }  // namespace game

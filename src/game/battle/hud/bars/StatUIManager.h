@@ -16,9 +16,12 @@ public:
     // Drops the bars of units that have gone.
     void Refresh();
 
+    void EnableStatUI();
     void DisableStatUI(bool isTemp);
     void SetUIModeStartWave();
     void SetUIModeEndWave();
+    // Puts every bar on its unit now, and not only at the end of the step.
+    void SetPosition();
 
 private:
     Template headBar;

@@ -8,6 +8,7 @@ namespace game {
 void LadderUiAnimation::Bind(Binder& bind) {
     UIAnimationBase::Bind(bind);
     bind.Field("starImageList", starImageList);
+    bind.Action("Draw", [this] { inheritAnimator->Play("Draw"); });
 }
 
 void LadderUiAnimation::PlayIntro(const std::string& state) {
