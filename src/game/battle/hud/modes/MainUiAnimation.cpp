@@ -20,8 +20,9 @@ public:
 
 private:
     static constexpr std::pair<const char*, const char*> loggedPlaces[] = {
-        {"MyInfo", "내정보"},  {"HallOfFame", "명예의 전당"}, {"Quest", "퀘스트"}, {"CardBox", "카드박스"},
-        {"MyDeck", "덱 정보"}, {"Shop", "상점"},              {"Mail", "우편함"}};
+        {"MyInfo", "내정보"},    {"HallOfFame", "명예의 전당"}, {"Quest", "퀘스트"},
+        {"CardBox", "카드박스"}, {"MyDeck", "덱 정보"},         {"Shop", "상점"},
+        {"Mail", "우편함"}};
 
     void DisableBossTicket() {
         bossBackground->enabled = false;
