@@ -65,4 +65,9 @@ Ray Camera::ScreenRay(Vec2 position) const {
     return {glm::inverse(WorldToPixels(Screen::Size())) * Vec4(position, 0, 1), object->Forward()};
 }
 
+Vec3 Camera::ScreenToGround(Vec2 position) const {
+    const Ray ray = ScreenRay(position);
+    return ray.direction.y == 0 ? ray.origin : ray.At(-ray.origin.y / ray.direction.y);
+}
+
 }  // namespace engine

@@ -28,6 +28,8 @@ public:
     // The point under a screen position, that far in front of the camera.
     Vec3 ScreenToWorld(Vec2 position, float distance = 0) const;
     Ray ScreenRay(Vec2 position) const;
+    // The point of the plane y = 0 under a screen position.
+    Vec3 ScreenToGround(Vec2 position) const;
     // For a window of that size; z is the depth in front of the camera, on the same scale as x and y.
     Mat4 WorldToPixels(Vec2 screen) const;
 

@@ -112,7 +112,7 @@ TEST_F(RoundTest, WhatAServedBoardCannotMeanIsLeftOut) {
 }
 
 TEST_F(RoundTest, OneAccountsBoardIsAnothersOpponent) {
-    const std::string firstName = Player().NickName;
+    Do(R"(patch {"NickName": "Marigold"})");
     Enter();
     Do("clear player");
     Spawn(player, 500, {1, 4});
@@ -125,8 +125,8 @@ TEST_F(RoundTest, OneAccountsBoardIsAnothersOpponent) {
     Settings::DeleteAll();
     Do("restart");
     Enter();
-    ASSERT_NE(Player().NickName, firstName);
-    Do("expect text " + firstName);
+    ASSERT_NE(Player().NickName, "Marigold");
+    Do("expect text Marigold");
     EXPECT_EQ(At(enemy, {1, 4})->Index, 500);
     EXPECT_EQ(At(enemy, {3, 2})->MergeLevel, 3);
 }

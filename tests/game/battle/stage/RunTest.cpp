@@ -45,13 +45,17 @@ TEST_F(RunTest, NobodyLeavesTheFloorOrIdlesBesideAnEnemy) {
 TEST_F(RunTest, AMeleeHeadWalksRoundItsOwnFrontLine) {
     Enter();
     ClearBoards();
-    // Archers stand where they are, with a target in range.
+    // Snipers stand where they are, with a target in range.
     for (int row = 1; row <= 4; ++row) Spawn(player, 302, {4, row});
-    const Unit walker = Spawn(player, 100, {1, 2}, 4);
-    Spawn(enemy, 302, {4, 2}, 9)->attackPower = 0;
-    bool struck = false;
-    Watch([&](LifeObjectBase&) { struck |= walker->isInAttackAction; });
-    EXPECT_TRUE(struck);
+    const Unit walker = Spawn(player, 100, {1, 2});
+    const Unit target = Spawn(enemy, 302, {4, 2});
+    Stage().StartWave();
+    for (const Unit& unit : SpawnManager::LifeObjectList) unit->StartInvincible();
+    EXPECT_TRUE(driver.StepUntil([&] { return walker->isInAttackAction; }, 10));
+    EXPECT_LT(walker->DistanceTo(*target), 4);
+    for (int row = 1; row <= 4; ++row) {
+        EXPECT_LT(glm::distance(At(player, {4, row})->Position(), Place(player, {4, row})), 0.5f);
+    }
 }
 
 TEST(SeedTest, TheSameSeedGivesTheSameRunDrawnOrNot) {

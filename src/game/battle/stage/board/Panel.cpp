@@ -17,8 +17,7 @@ REGISTER_COMPONENT(Panel);
 namespace {
 
 Vec3 PointerOnGround() {
-    const Ray ray = Camera::Main()->ScreenRay(Input::PointerPosition());
-    return ray.direction.y == 0 ? ray.origin : ray.At(-ray.origin.y / ray.direction.y);
+    return Camera::Main()->ScreenToGround(Input::PointerPosition());
 }
 
 }  // namespace

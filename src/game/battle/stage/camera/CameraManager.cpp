@@ -1,5 +1,6 @@
 #include "game/battle/stage/camera/CameraManager.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/GlitchCameraShader.h"
 #include "engine/render/TargetGroup.h"
 
@@ -14,6 +15,7 @@ void CameraManager::Bind(Binder& bind) {
     bind.Field("VCamTargetGroup", VCamTargetGroup);
     bind.Field("CameraGlitch", CameraGlitch);
     bind.Field("FadePanel", FadePanel);
+    bind.Field("cameraList", cameraList);
     bind.Action("AddShake", &CameraManager::AddShake);
     bind.Action("EnableCameraGlitch", &CameraManager::EnableCameraGlitch);
     bind.Action("DisableCameraGlitch", &CameraManager::DisableCameraGlitch);
@@ -39,6 +41,17 @@ void CameraManager::AddShake(float amount) {
     kicked.y = restHeight + amount;
     object->SetLocalPosition(kicked);
     shake = Tween::LocalMoveY(this, restHeight, 1).Ease(Ease::OutElastic);
+}
+
+void CameraManager::DoLocalMoveCamera(Vec3 position, std::function<void()> onArrival) {
+    shake.Kill();
+    restHeight = position.y;
+    Tween::LocalMove(this, position, 1.8f).OnComplete(std::move(onArrival));
+}
+
+Ref<Camera> CameraManager::GetCamera(std::string_view layer) const {
+    const auto found = std::ranges::find_if(cameraList, [&](const auto& camera) { return camera->Sees(layer); });
+    return found == cameraList.end() ? nullptr : *found;
 }
 
 void CameraManager::EnableCameraGlitch() {

@@ -6,6 +6,7 @@
 #include "game/Prelude.h"
 
 namespace engine {
+class Camera;
 class GlitchCameraShader;
 class TargetGroup;
 }  // namespace engine
@@ -24,10 +25,15 @@ public:
 
     // The view jumps up and wobbles back.
     void AddShake(float amount);
+    // Glides all three shots to a new resting place.
+    void DoLocalMoveCamera(Vec3 position, std::function<void()> onArrival);
     void EnableCameraGlitch();
     void DisableCameraGlitch();
     void FadeOut() { Fade(0, 1); }
     void FadeIn() { Fade(1, 0); }
+
+    // The first of its cameras that draws that layer.
+    Ref<Camera> GetCamera(std::string_view layer) const;
 
 protected:
     void OnCreated() override;
@@ -42,6 +48,7 @@ private:
     Ref<TargetGroup> VCamTargetGroup;
     Ref<GlitchCameraShader> CameraGlitch;
     Ref<Visual> FadePanel;
+    std::vector<Ref<Camera>> cameraList;
     float restHeight = 0;
     Tween shake;
 };

@@ -48,7 +48,9 @@ public:
     Ref<LifeObjectBase> SpawnHead(const Head& head, Panel& panel, int ml);
     // Spawns nothing on a cell that is taken or off the board.
     Ref<LifeObjectBase> SpawnHead(const Head& head, int x, int y, int ml, int pl, int cl);
+    // The deck's, twice in a Tween run.
     void SpawnSuperHead(int ml);
+    Ref<LifeObjectBase> SpawnSuperHead(const Head& head, int x, int y, int ml);
     Ref<LifeObjectBase> SpawnRandom(int ml);
     Ref<LifeObjectBase> SpawnIndex(int deckPosition, int ml);
     Ref<LifeObjectBase> SpawnRandom(const Head& head, int ml, int pl, int cl);
@@ -69,6 +71,7 @@ public:
     // These work through the heads one after another, `group` of them every `step` / `group` seconds.
     void ReloadHead(float step, int group);
     void DisableEveryHead(float step, int group);
+    void CheerHeads();
     void Clear();
     void LockPanels();
     void UnlockPanels();
@@ -77,6 +80,11 @@ public:
     void RefreshTopHPBar();
     // What is left of the health with which the side began the fight, rounded up.
     int GetHPPercent() const;
+    // The share of their full health that all its units have, the dead included.
+    float GetHealthBarValue() const;
+    // These two are about its live units. The second is the place of the one furthest along +x, or else the origin.
+    float GetTotalAttackPower() const;
+    Vec3 GetHeadCameraPoint() const;
 
     bool IsEnemy = false;
     // Multiplies the health and attack power of new units.

@@ -83,6 +83,11 @@ void SpawnManager::SpawnSuperHead(int ml) {
     if (GameModeManager::instance->gameMode == GameMode::Tween) SpawnHead(head, ml);
 }
 
+Ref<LifeObjectBase> SpawnManager::SpawnSuperHead(const Head& head, int x, int y, int ml) {
+    const auto cell = panelManager->FindHeadPanel({x, y});
+    return cell ? SpawnHead(head, *cell, ml) : nullptr;
+}
+
 Ref<LifeObjectBase> SpawnManager::SpawnRandom(int ml) {
     return SpawnBought(*Random::Pick(GameDataManager->GetHeadList()), ml);
 }

@@ -16,6 +16,7 @@ class EffectPlayer : public Component {
 public:
     void Bind(Binder& bind) override;
 
+    void InitEffectPlayer(Ref<Animator> value) { animator = value; }
     // From the beginning, even if it is playing.
     void PtclPlay(int index);
     void PtclStop(int index);

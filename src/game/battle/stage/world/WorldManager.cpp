@@ -8,6 +8,8 @@ REGISTER_COMPONENT(WorldManager);
 
 void WorldManager::Bind(Binder& bind) {
     bind.Field("NavigationSurface", NavigationSurface);
+    bind.Required("worldObjects", worldObjects);
+    bind.Required("moveColor", moveColor);
 }
 
 void WorldManager::OnCreated() {
@@ -23,6 +25,14 @@ Vec3 WorldManager::GetWorldInsidePosition(Vec3 position) const {
 
 void WorldManager::BuildNavMesh() {
     NavigationSurface->Rebuild();
+}
+
+Ref<Object> WorldManager::GetCurrentWorldTransform() const {
+    return worldObjects.at(std::min<size_t>(currentWorldIndex, worldObjects.size() - 1));
+}
+
+Color WorldManager::GetMoveColor() const {
+    return moveColor.at(std::min<size_t>(currentWorldIndex, moveColor.size() - 1));
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 // The battle's floor: the rectangle inside which units stay, and the navigation surface on which they walk.
 #pragma once
 
+#include <vector>
+
 #include "game/Prelude.h"
 
 namespace engine {
@@ -17,6 +19,9 @@ public:
     Vec3 GetWorldInsidePosition(Vec3 position) const;
     void BuildNavMesh();
     void MoveNextWorld() { ++currentWorldIndex; }
+    // Of the world reached, or of the last one listed.
+    Ref<Object> GetCurrentWorldTransform() const;
+    Color GetMoveColor() const;
 
     // The lowest and the highest value of each axis.
     Vec2 SurfaceStartEndVectorX{0};
@@ -29,6 +34,8 @@ protected:
 
 private:
     Ref<NavSurface> NavigationSurface;
+    std::vector<Ref<Object>> worldObjects;
+    std::vector<Color> moveColor;
 };
 
 }  // namespace game
