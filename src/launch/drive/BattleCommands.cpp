@@ -108,6 +108,13 @@ const Command spawn("spawn", [](Driver& driver, Words& words) {
     return BoardChanged(driver);
 });
 
+const Command invincible("invincible", [](Driver&, Words& words) -> Json {
+    const SpawnManager& side = ReadSide(words);
+    words.End();
+    for (const auto& unit : side.SpawnManagerObjectList) unit->StartInvincible();
+    return {};
+});
+
 const Command gold("gold", [](Driver&, Words& words) -> Json {
     const int amount = words.Integer("AMOUNT");
     words.End();

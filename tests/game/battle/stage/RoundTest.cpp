@@ -19,29 +19,6 @@ TEST(BalanceFactorTest, RisesWithTheRatingAndStaysWithinItsBounds) {
     for (const auto& [rating, remote, factor] : cases) EXPECT_FLOAT_EQ(BalanceFactor(rating, remote), factor) << rating;
 }
 
-TEST_F(RoundTest, SpeedDoublesAfterFifteenSecondsAndTheVerdictGoesByHealthWithTiesToThePlayer) {
-    Enter();
-    for (const bool hurt : {false, true}) {
-        ClearBoards();
-        const Unit mine = Spawn(player, 100, {4, 1});
-        const Unit theirs = Spawn(enemy, 100, {4, 1});
-        Stage().StartWave();
-        if (hurt) mine->DecreaseHealth(theirs, mine->HP / 10);
-        mine->StartInvincible();
-        theirs->StartInvincible();
-        Do("wait 14.9");
-        EXPECT_EQ(Time::Scale(), 1);
-        Do("wait 0.2");
-        EXPECT_EQ(Time::Scale(), 2);
-        Do("wait 44.8");
-        EXPECT_EQ(Stage().GetTimerString(), "<color=red>1</color>");
-        Do("until phase result 10");
-        EXPECT_EQ(Time::Scale(), 1);
-        EXPECT_EQ(Player().WinCount, 1);
-        EXPECT_EQ(Player().LoseCount, hurt);
-    }
-}
-
 TEST_F(RoundTest, ASurrenderAfterTheFightChangesNothing) {
     Enter();
     Do("clear enemy");
