@@ -41,6 +41,7 @@ void IconBurst::Launch(Ref<Object> icon, float delay) {
     Tween::Kill(icon);
     icon->Show();
     icon->opacity = 1;
+    icon->SetLocalScale(1);
     icon->SetAnchoredPosition(Vec2(0));
     const float x = VisualRandom::Range(-Scatter.x, Scatter.x);
     const float y = VisualRandom::Range(-Scatter.y, Scatter.y);

@@ -35,6 +35,8 @@ private:
 
     void OnFirstFrame() override;
     void Update() override;
+    // Coins pop up one after another and drop into their counter.
+    void Step1Spawn();
 
     Counter coin;
     Counter crystal;
