@@ -22,6 +22,7 @@ struct BoxContents {
     int legendMax = 0;
     float legendChance = 0;
 
+    bool HasCards() const { return normal + magic + epic + legendMax > 0; }
     // The mean number of cards of a rarity in one box.
     double Expected(Rarity rarity) const;
     // From 0 to 1: that the box holds any card of the rarity.

@@ -23,19 +23,8 @@ public:
     NetworkDataList<CardRewardData> Card;
 
 private:
-    void List(Fields& field) override {
-        field.AsNumber("itemType", ItemType);
-        field.Optional("productId", ProductID);
-        field("showPopupOnReceive", ShowPopupOnReceive);
-        field("isSummary", IsSummary);
-        field("coin", Coin);
-        field("crystal", Crystal);
-        field("wing", Wing);
-        field("vip", Vip);
-        field("royal", Royal);
-        field("specialCardReward", SpecialCardReward);
-        field("card", Card);
-    }
+    // Reading also refuses a head that the player can have no card of.
+    void List(Fields& field) override;
 };
 
 }  // namespace game

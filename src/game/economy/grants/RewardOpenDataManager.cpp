@@ -2,25 +2,67 @@
 
 #include "game/data/Player.h"
 #include "game/data/UserDataManager.h"
+#include "game/data/Util.h"
+#include "game/data/databases/DBUniqueStatic.h"
 #include "game/economy/grants/IAPResponse.h"
+#include "game/economy/quest/QuestManager.h"
 
 namespace game {
+namespace {
+
+constexpr std::chrono::days royalPassLength{29};
+constexpr int firstSuperHead = 500;
+
+void Add(int& balance, int gain) {
+    if (gain > 0) balance = ToInt(static_cast<double>(balance) + gain);
+}
+
+void PlayGain(const Event<int, int>& onGain, int balance, int gain) {
+    if (gain > 0) onGain.Raise(std::max(0, balance - gain), balance);
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(RewardOpenDataManager);
 
-void RewardOpenDataManager::PlayItemPayAnimation(const IAPResponse& grant) {
-    for (const auto& reward : grant.Card) {
-        if (const auto card = Player().FindCard(reward->i)) {
-            card->own = true;
-            card->mt += reward->mt;
-        }
+void RewardOpenDataManager::PlayItemPayAnimation(const IAPResponse& response, const Callback& beforeSaving) {
+    Credit(response);
+    if (beforeSaving) Guard(beforeSaving);
+    Player().UploadData();
+
+    PayAction(response);
+    CurrentRewardName = response.ProductID;
+    QuestManager::SendQuestEvent(QuestEventPoint::ItemOpen);
+}
+
+void RewardOpenDataManager::Credit(const IAPResponse& response) {
+    UserData& player = Player();
+    Add(player.Wing, response.Wing);
+    Add(player.Coin, response.Coin);
+    Add(player.Crystal, response.Crystal);
+    Add(player.SpecialCardReward, response.SpecialCardReward);
+    if (response.Vip) player.Vip = true;
+    if (response.Royal) {
+        player.Royal = true;
+        player.RoyalEndDate = Util::GeneralDateText(Util::GetCurrentDateTime() + royalPassLength);
     }
-    UserDataManager& wallet = *UserDataManager::instance;
-    if (grant.Coin > 0) wallet.IncreaseCoin(grant.Coin, true);
-    if (grant.Crystal > 0) wallet.IncreaseCrystal(grant.Crystal, true);
-    if (grant.Wing > 0) wallet.IncreaseWing(grant.Wing, true, true);
-    if (grant.SpecialCardReward > 0) wallet.IncreaseSpecialCardReward(grant.SpecialCardReward, true);
-    wallet.UploadUserData();
+    UserShopData& shop = DBUniqueStatic::instance->UserShopData;
+    for (const auto& entry : response.Card) {
+        CardData& card = *player.FindCard(entry->i);
+        Add(entry->i >= firstSuperHead ? shop.AccumSuperHeadMatCount : shop.AccumHeadMatCount, entry->mt);
+        Add(card.mt, entry->mt);
+        if (!std::exchange(card.own, true)) EventOnNewCard.Raise();
+    }
+}
+
+void RewardOpenDataManager::PayAction(const IAPResponse& response) {
+    const UserData& player = Player();
+    const UserDataManager& wallet = *UserDataManager::instance;
+    PlayGain(wallet.EventOnWingGain, player.Wing, response.Wing);
+    PlayGain(wallet.EventOnCoinGain, player.Coin, response.Coin);
+    PlayGain(wallet.EventOnCrystalGain, player.Crystal, response.Crystal);
+    PlayGain(wallet.EventOnSpecialCardRewardGain, player.SpecialCardReward, response.SpecialCardReward);
+    EventOnPaid.Raise();
 }
 
 }  // namespace game

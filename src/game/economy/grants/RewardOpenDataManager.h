@@ -1,7 +1,9 @@
-// Puts what the game server has granted into the player's record, and shows it.
+// Puts what the game server has granted into the player's record, and shows it. The record holds the whole grant from
+// the first moment; the box, the cards and the wallet's counting up are only a show.
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/data/record/Callback.h"
 
 namespace game {
 
@@ -9,8 +11,21 @@ class IAPResponse;
 
 class RewardOpenDataManager : public Singleton<RewardOpenDataManager> {
 public:
-    // Also saves the record.
-    void PlayItemPayAnimation(const IAPResponse& grant);
+    // Credits the grant, calls `beforeSaving`, saves the record, and starts the show.
+    void PlayItemPayAnimation(const IAPResponse& response, const Callback& beforeSaving = {});
+    // Ends the show: the lobby counts the grant's resources up into the wallet.
+    void PayAction(const IAPResponse& response);
+
+    // The product id of the last grant, for the quests.
+    std::string CurrentRewardName;
+
+    // A card of a head that the player did not own has been granted.
+    Event<> EventOnNewCard;
+    // A grant has been shown; whatever lists prices or offers redraws now.
+    Event<> EventOnPaid;
+
+private:
+    void Credit(const IAPResponse& response);
 };
 
 }  // namespace game

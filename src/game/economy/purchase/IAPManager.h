@@ -1,4 +1,5 @@
-// The entry of every purchase and grant.
+// The entry of every purchase and grant: it checks the wallet, has a crystal price confirmed or a video watched, and
+// asks the game server for the item.
 #pragma once
 
 #include "game/data/record/Callback.h"
@@ -6,9 +7,32 @@
 
 namespace game {
 
+class IAPResponse;
+
 class IAPManager : public Singleton<IAPManager> {
 public:
+    // The product that uses up one of the day's free videos.
+    static constexpr std::string_view FreeWingProduct = "vzt_item_Wing_ad";
+
+    // `onSuccess` marks whatever was claimed. The price and the goods are in the player's record by then, and the record
+    // is saved right after it, so that all three are stored together. `onFail` runs with the failure popup open and
+    // nothing paid. Neither runs when the wallet is short or the player backs out. Wrap one that touches a screen in
+    // WhileAlive.
     void TryPurchase(const SOItem& item, Callback onSuccess = {}, Callback onFail = {});
+    // Buys `count` cards of one head for `price` coins.
+    void GetCardReward(int headIndex, int count, int price, Callback onSuccess = {}, Callback onFail = {});
+    // What follows the confirmation or the video. The screen takes no touches until the server has answered.
+    void SendPurchaseRequest(const SOItem& item, Callback onSuccess = {}, Callback onFail = {});
+
+private:
+    bool CanAfford(const SOItem& item) const;
+    void PurchaseSuccess(const SOItem& item, const IAPResponse& response, const Callback& onSuccess);
+    void PurchaseFail(const std::string& text, const Callback& onFail);
+
+    // The prices of unanswered requests. They leave the record only together with the goods' arrival, so that no save
+    // made meanwhile holds the one without the other.
+    int reservedCoin = 0;
+    int reservedCrystal = 0;
 };
 
 }  // namespace game

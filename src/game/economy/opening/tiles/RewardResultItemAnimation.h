@@ -1,0 +1,26 @@
+// A small picture of one granted thing with its amount: a cell of the reward popup's summary, or of the attendance
+// calendar. Each kind has its template in content/templates/rewards. A tile is invisible until it is told to FadeIn.
+#pragma once
+
+#include "game/app/ui/UIButton.h"
+
+namespace game {
+
+class UiViewRewardOpen;
+
+class RewardResultItemAnimation : public UIButton {
+public:
+    // A tap on the tile ends that popup. With none, the tile takes no touches.
+    void UpdateContent(UiViewRewardOpen* popup);
+    void FadeIn() override;
+
+protected:
+    void OnCreated() override;
+
+private:
+    void OnTap();
+
+    Ref<Component> RewardPopup;
+};
+
+}  // namespace game

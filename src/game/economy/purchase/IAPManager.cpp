@@ -1,0 +1,78 @@
+#include "game/economy/purchase/IAPManager.h"
+
+#include "game/app/network/NetworkManager.h"
+#include "game/data/Player.h"
+#include "game/data/UserDataManager.h"
+#include "game/economy/grants/RewardOpenDataManager.h"
+#include "game/economy/purchase/IAPRequest.h"
+#include "game/economy/purchase/UiViewPayCheck.h"
+//AD
+
+namespace game {
+
+REGISTER_COMPONENT(IAPManager);
+
+void IAPManager::TryPurchase(const SOItem& item, Callback onSuccess, Callback onFail) {
+    if (!CanAfford(item)) return;
+    const Callback send = [=, this] { SendPurchaseRequest(item, onSuccess, onFail); };
+    if (item.PriceCrystal > 0) {
+        UIViewNavigation::Push<UiViewPayCheck>("PayCheck")->SetDelegate(item, send);
+    } else if (item.IsRVItem) {
+        send();//AD
+    } else {
+        send();
+    }
+}
+
+void IAPManager::GetCardReward(int headIndex, int count, int price, Callback onSuccess, Callback onFail) {
+    SOItem cardItem;
+    cardItem.ItemType = ItemType::Card;
+    cardItem.IsSummary = true;
+    cardItem.CardIndex = headIndex;
+    cardItem.CardAmount = count;
+    cardItem.PriceCoin = price;
+    TryPurchase(cardItem, std::move(onSuccess), std::move(onFail));
+}
+
+void IAPManager::SendPurchaseRequest(const SOItem& item, Callback onSuccess, Callback onFail) {
+    const auto request = IAPRequest::For(item);
+    if (!request) return Log::Fault("'{}' is not an item that the game server sells", item.ProductID);
+    // The wallet may have changed during the confirmation or the video.
+    if (!CanAfford(item)) return;
+
+    const auto reserve = [this, coin = item.PriceCoin, crystal = item.PriceCrystal](int sign) {
+        reservedCoin += sign * coin;
+        reservedCrystal += sign * crystal;
+    };
+    reserve(1);
+    const Task task = request->SendRequest(
+        [=, this](const IAPResponse& response) {
+            reserve(-1);
+            Guard([&] { PurchaseSuccess(item, response, onSuccess); });
+        },
+        [=, this](const std::string& text) {
+            reserve(-1);
+            PurchaseFail(text, onFail);
+        });
+    NetworkManager::instance->AddTask(task, true);
+}
+
+bool IAPManager::CanAfford(const SOItem& item) const {
+    return Player().Crystal - reservedCrystal >= item.PriceCrystal && Player().Coin - reservedCoin >= item.PriceCoin;
+}
+
+void IAPManager::PurchaseSuccess(const SOItem& item, const IAPResponse& response, const Callback& onSuccess) {
+    Log::Info("구매 성공");
+    if (item.ProductID == FreeWingProduct) Player().FreeWingCount = std::max(0, Player().FreeWingCount - 1);
+    UserDataManager::instance->DecreaseCoin(item.PriceCoin);
+    UserDataManager::instance->DecreaseCrystal(item.PriceCrystal);
+    RewardOpenDataManager::instance->PlayItemPayAnimation(response, onSuccess);
+}
+
+void IAPManager::PurchaseFail(const std::string& text, const Callback& onFail) {
+    Log::Info("구매 실패 -> 심각한 상황 어째서 실패했는지 확인해봐야함");
+    Log::Info("{}", text);
+    if (onFail) onFail();
+}
+
+}  // namespace game
