@@ -1,4 +1,5 @@
-// How many cards of a head the player has towards its next class. Once they suffice it changes colour and shows an arrow.
+// How many cards of a head the player has towards its next class. Once they suffice it changes colour and shows an
+// arrow.
 #pragma once
 
 #include "game/Prelude.h"

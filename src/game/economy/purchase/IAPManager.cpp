@@ -1,12 +1,12 @@
 #include "game/economy/purchase/IAPManager.h"
 
 #include "game/app/network/NetworkManager.h"
+#include "game/app/services/AdManager.h"
 #include "game/data/Player.h"
 #include "game/data/UserDataManager.h"
 #include "game/economy/grants/RewardOpenDataManager.h"
 #include "game/economy/purchase/IAPRequest.h"
 #include "game/economy/purchase/UiViewPayCheck.h"
-//AD
 
 namespace game {
 
@@ -18,7 +18,7 @@ void IAPManager::TryPurchase(const SOItem& item, Callback onSuccess, Callback on
     if (item.PriceCrystal > 0) {
         UIViewNavigation::Push<UiViewPayCheck>("PayCheck")->SetDelegate(item, send);
     } else if (item.IsRVItem) {
-        send();//AD
+        AdManager::instance->ShowRewardVideo(send);
     } else {
         send();
     }

@@ -14,10 +14,10 @@ public:
     // The product that uses up one of the day's free videos.
     static constexpr std::string_view FreeWingProduct = "vzt_item_Wing_ad";
 
-    // `onSuccess` marks whatever was claimed. The price and the goods are in the player's record by then, and the record
-    // is saved right after it, so that all three are stored together. `onFail` runs with the failure popup open and
-    // nothing paid. Neither runs when the wallet is short or the player backs out. Wrap one that touches a screen in
-    // WhileAlive.
+    // `onSuccess` marks whatever was claimed. The price and the goods are in the player's record by then, and the
+    // record is saved right after it, so that all three are stored together. `onFail` runs with the failure popup open
+    // and nothing paid. Neither runs when the wallet is short or the player backs out. Wrap one that touches a screen
+    // in WhileAlive.
     void TryPurchase(const SOItem& item, Callback onSuccess = {}, Callback onFail = {});
     // Buys `count` cards of one head for `price` coins.
     void GetCardReward(int headIndex, int count, int price, Callback onSuccess = {}, Callback onFail = {});
