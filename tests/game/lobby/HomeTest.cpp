@@ -4,6 +4,7 @@
 #include "game/app/loading/LoadingManager.h"
 #include "game/app/services/SupportManager.h"
 #include "game/app/ui/UIPopup.h"
+#include "game/battle/stage/flow/GameModeManager.h"
 #include "game/battle/units/model/LifeObjectModel.h"
 #include "game/data/UserDataManager.h"
 #include "game/lobby/emblem/DecorationDataManager.h"
@@ -58,6 +59,22 @@ TEST_F(HomeTest, AGainCountsUpFromTheOldValueAndASpendDuringItWins) {
     UserDataManager::instance->DecreaseCoin(21);
     driver.Wait(1);
     Do("expect text 5300");
+}
+
+TEST_F(HomeTest, OneRunInTenHasTwinsAndOneHasBuffsFromARatingOf590) {
+    const auto kindsOfRun = [](int rating) {
+        std::map<GameMode, int> count;
+        Player().MMR = rating;
+        for (Player().Wing = 300; Player().Wing > 0;) {
+            UiViewEnterLeague::instance->StartNormalLeague();
+            ++count[GameModeManager::instance->gameMode];
+        }
+        return count;
+    };
+    EXPECT_EQ(kindsOfRun(589)[GameMode::Normal], 300);
+    auto count = kindsOfRun(590);
+    EXPECT_NEAR(count[GameMode::Tween], 30, 15);
+    EXPECT_NEAR(count[GameMode::Buff], 30, 15);
 }
 
 TEST_F(HomeTest, TheTeaserPaysOnTheEleventhKnockButOnlyOnceItsGrantSucceeds) {

@@ -41,9 +41,9 @@ void UiViewMain::UpdateRoyalDueDate() {
 
 void UiViewMain::OpenGauge(const CardRewardGauge& gauge, int UserData::*points) {
     if (Player().*points < gauge.capacity) return;
+    // The grant saves the record, with the points taken.
     IAPManager::instance->TryPurchase(gauge.box, [points, price = gauge.capacity] {
         Player().*points -= price;
-        Player().UploadData();
         if (instance) instance->UpdateContent();
     });
 }

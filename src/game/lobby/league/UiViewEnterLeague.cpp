@@ -100,10 +100,7 @@ void UiViewEnterLeague::OnClickButtonArenaReward() {
 
 void UiViewEnterLeague::ClickComingSoon() {
     if (Player().ComingSoonPaid || ++comingSoonClickCount != ComingSoonClicks) return;
-    const auto onGranted = [] {
-        Player().ComingSoonPaid = true;
-        Player().UploadData();
-    };
+    const auto onGranted = [] { Player().ComingSoonPaid = true; };
     const auto allowRetry = WhileAlive(this, [this] { comingSoonClickCount = ComingSoonClicks - 1; });
     IAPManager::instance->TryPurchase(comingSoonReward, onGranted, allowRetry);
 }
