@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <optional>
 
@@ -42,7 +43,13 @@ struct Renderer::Targets {
     }
 };
 
-Renderer::Renderer() : gpu(std::make_unique<Gpu>()), targets(std::make_unique<Targets>()) {}
+Renderer::Renderer() : gpu(std::make_unique<Gpu>()), targets(std::make_unique<Targets>()) {
+#ifdef __GLIBC__
+    // A frame's vertices take megabytes. Handing them back to the system each frame costs a fifth of the drawing time.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+#endif
+}
 
 Renderer::~Renderer() = default;
 

@@ -16,6 +16,8 @@ REGISTER_COMPONENT(Panel);
 
 namespace {
 
+constexpr float partnerMarkerScale = 1.8f;
+
 Vec3 PointerOnGround() {
     return Camera::Main()->ScreenToGround(Input::PointerPosition());
 }
@@ -64,6 +66,7 @@ void Panel::ClearPanel() {
 
 void Panel::ResetPanelColor() {
     spriteFocus->color = defaultColor;
+    SpriteMergeable->object->SetLocalScale(1);
     ResetPanelAlpha();
 }
 
@@ -80,8 +83,11 @@ void Panel::SetPanelAlphaZero() {
 bool Panel::CheckMergableColor(const LifeObjectBase& picked) {
     const bool merges = allocatedHead && SpawnManager::CanMerge(picked, *allocatedHead);
     ResetPanelColor();
-    if (merges) spriteFocus->color = colorOnLevelUpAvailable;
-    return merges;
+    if (!merges) return false;
+    spriteFocus->color = colorOnLevelUpAvailable;
+    // On a crowded board the heads hide most of the cell.
+    SpriteMergeable->object->SetLocalScale(partnerMarkerScale);
+    return true;
 }
 
 void Panel::LockPanel() {
