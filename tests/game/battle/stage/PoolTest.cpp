@@ -47,6 +47,12 @@ TEST_F(PoolTest, AnEffectLeftUnderAHiddenOrDestroyedUnitDoesNotSpoilThePool) {
     EXPECT_EQ(Particles().PlayParticle("Spark", {}), first);
     EXPECT_TRUE(first->IsShown());
 
+    unit->Show();
+    const auto timed = Particles().PlayParticle("Spark", unit, {}, 1);
+    unit->Hide();
+    unit->Show();
+    EXPECT_FALSE(timed->IsShown());
+
     first->SetParent(unit);
     unit->Destroy();
     World::Step();

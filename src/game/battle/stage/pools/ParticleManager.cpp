@@ -33,9 +33,18 @@ Ref<Object> ShowAt(Ref<Object> effect, Vec3 position) {
 class ShowTimer : public Component {
 public:
     Routine HideAfter(float seconds) {
+        isCounting = true;
         co_await Wait(seconds);
         Pools().Return(object);
     }
+
+private:
+    // Hidden with its parent, it must not come back with it.
+    void OnHidden() override {
+        if (std::exchange(isCounting, false)) object->Hide();
+    }
+
+    bool isCounting = false;
 };
 
 Ref<Object> ShowAndHide(Ref<Object> effect, Vec3 position, float playTime) {
