@@ -5,7 +5,9 @@
 #include "game/data/Util.h"
 #include "game/data/databases/DBUniqueStatic.h"
 #include "game/economy/grants/IAPResponse.h"
+#include "game/economy/opening/UiViewRewardOpen.h"
 #include "game/economy/quest/QuestManager.h"
+#include "game/lobby/home/UiViewMain.h"
 
 namespace game {
 namespace {
@@ -26,11 +28,20 @@ void PlayGain(const Event<int, int>& onGain, int balance, int gain) {
 REGISTER_COMPONENT(RewardOpenDataManager);
 
 void RewardOpenDataManager::PlayItemPayAnimation(const IAPResponse& response, const Callback& beforeSaving) {
+    std::map<int, CardData> cardsBefore;
+    for (const auto& entry : response.Card) cardsBefore.emplace(entry->i, *Player().FindCard(entry->i));
     Credit(response);
     if (beforeSaving) Guard(beforeSaving);
     Player().UploadData();
 
-    PayAction(response);
+    const bool isCard = response.ItemType == ItemType::Card;
+    if (isCard || (response.ItemType != ItemType::Single && response.ShowPopupOnReceive)) {
+        UIPopupNavigation::Push<UiViewRewardOpen>("RewardOpen")
+            ->UpdateContent(response, isCard || response.IsSummary, std::move(cardsBefore));
+    } else {
+        if (response.Royal && UiViewMain::instance) UiViewMain::instance->UpdateContent();
+        PayAction(response);
+    }
     CurrentRewardName = response.ProductID;
     QuestManager::SendQuestEvent(QuestEventPoint::ItemOpen);
 }

@@ -71,8 +71,7 @@ void StageManager::CompleteGame() {
     if (std::exchange(phase, StagePhase::Leaving) == StagePhase::Leaving) return;
     Settings::SetInt("CompleteGame", 1);
     if (!StageRewardManager::instance->HasInGameReward()) return LoadingManager::instance->MoveSceneMain();
-    // The view that shows the grant loads the lobby. After a failed request the button works again.
-    StageRewardManager::instance->PayInGameReward(WhileAlive(this, [this] { phase = StagePhase::Result; }));
+    StageRewardManager::instance->PayInGameReward();
 }
 
 int StageManager::GetPlayerHeadBuyPrice() const {

@@ -1,5 +1,6 @@
 #include "game/battle/stage/reward/StageRewardManager.h"
 
+#include "game/app/loading/LoadingManager.h"
 #include "game/app/network/ServerRequest.h"
 #include "game/battle/hud/UIAnimationBase.h"
 #include "game/data/Player.h"
@@ -55,12 +56,24 @@ void StageRewardManager::SetReward(StageReward reward) {
     UIAnimationBase::instance->SetRewardUI(*inGameReward);
 }
 
-void StageRewardManager::PayInGameReward(std::function<void()> onFail) {
-    IAPManager::instance->TryPurchase(*inGameReward->item, {}, std::move(onFail));
+void StageRewardManager::PayInGameReward() {
+    const SOItem item = *std::exchange(inGameReward->item, std::nullopt);
+    IAPManager::instance->TryPurchase(item, {}, [this, item] {
+        owedItems.push_back(item);
+        LoadingManager::instance->MoveSceneMain();
+    });
+}
+
+void StageRewardManager::PayOwedItem() {
+    if (owedItems.empty()) return;
+    const SOItem item = owedItems.back();
+    owedItems.pop_back();
+    IAPManager::instance->TryPurchase(item, {}, [this, item] { owedItems.push_back(item); });
 }
 
 void StageRewardManager::PayReward() {
     if (const auto reward = std::exchange(inGameReward, std::nullopt)) Pay(*reward);
+    PayOwedItem();
     if (const auto topBar = UiViewNormal::instance) topBar->UpdateContent();
 }
 

@@ -11,13 +11,20 @@ class StageRewardManager : public Singleton<StageRewardManager> {
 public:
     // Rolls its experience, shows it on the result panel and keeps it in place of any earlier one.
     void SetReward(StageReward reward);
-    // Grants the kept reward's item.
-    void PayInGameReward(std::function<void()> onFail);
+    // Grants the kept reward's item, whose popup leads to the lobby. After a failed request the lobby is loaded at
+    // once, and the item is owed.
+    void PayInGameReward();
+    // Also asks again for an item that is owed.
     void PayReward();
 
     bool HasInGameReward() const { return inGameReward && inGameReward->item; }
 
     std::optional<StageReward> inGameReward;
+
+private:
+    void PayOwedItem();
+
+    std::vector<SOItem> owedItems;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/economy/opening/tiles/RewardResultItemAnimation.h"
 
+#include "game/economy/opening/UiViewRewardOpen.h"
+
 namespace game {
 
 void RewardResultItemAnimation::OnCreated() {
@@ -7,11 +9,21 @@ void RewardResultItemAnimation::OnCreated() {
 }
 
 void RewardResultItemAnimation::UpdateContent(UiViewRewardOpen* popup) {
+    RewardPopup = popup;
     if (!popup) DisableRayCastTarget();
 }
 
 void RewardResultItemAnimation::FadeIn() {
     Tween::Opacity(this, 1, 0.5f);
+    if (!RewardPopup) return;
+    const Vec3 scale = object->LocalScale();
+    object->SetLocalScale(scale * 0.4f);
+    Tween::Scale(this, scale, 0.35f).Ease(Ease::OutBack);
+}
+
+// Not while it fades in, or tapping quickly through the cards would skip the summary.
+void RewardResultItemAnimation::OnPointerClick(const PointerEvent&) {
+    if (RewardPopup && object->opacity >= 1) RewardPopup->MoveNextStep();
 }
 
 }  // namespace game

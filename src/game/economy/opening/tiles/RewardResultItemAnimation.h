@@ -13,14 +13,13 @@ public:
     // A tap on the tile ends that popup. With none, the tile takes no touches.
     void UpdateContent(UiViewRewardOpen* popup);
     void FadeIn() override;
+    void OnPointerClick(const PointerEvent& event) override;
 
 protected:
     void OnCreated() override;
 
 private:
-    void OnTap();
-
-    Ref<Component> RewardPopup;
+    Ref<UiViewRewardOpen> RewardPopup;
 };
 
 }  // namespace game
