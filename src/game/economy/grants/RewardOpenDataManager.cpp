@@ -34,8 +34,8 @@ void RewardOpenDataManager::PlayItemPayAnimation(const IAPResponse& response, co
     if (beforeSaving) Guard(beforeSaving);
     Player().UploadData();
 
-    const bool isCard = response.ItemType == ItemType::Card;
-    if (isCard || (response.ItemType != ItemType::Single && response.ShowPopupOnReceive)) {
+    const bool isCard = response.ItemType == rules::ItemType::Card;
+    if (isCard || (response.ItemType != rules::ItemType::Single && response.ShowPopupOnReceive)) {
         UIPopupNavigation::Push<UiViewRewardOpen>("RewardOpen")
             ->UpdateContent(response, isCard || response.IsSummary, std::move(cardsBefore));
     } else {

@@ -53,6 +53,7 @@ void RewardBox::Open() {
     const auto chest = Chest();
     if (!chest || std::exchange(bursting, true)) return Finish();
     tmp_tapToOpen->object->Hide();
+    Tween::Opacity(textPBoxName, 0, 0.5f);
     chest->Play("open");
     CallLater(*chest->ClipLength("open"), [this] { Finish(); });
 }
