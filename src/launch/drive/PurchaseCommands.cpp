@@ -15,9 +15,13 @@ const Command buy("buy", [](Driver&, Words& words) -> Json {
     return {};
 });
 
-const Command collect("collect", [](Driver& driver, Words&) -> Json {
+const Command collect("collect", [](Driver& driver, Words& words) -> Json {
     constexpr int mostTaps = 100;
-    driver.Do("until popup RewardOpen");
+    if (words.Accept("any")) {
+        driver.Wait(1);
+    } else {
+        driver.Do("until popup RewardOpen");
+    }
     for (int taps = 0; game::UIPopupNavigation::CheckIsActive("RewardOpen"); ++taps) {
         if (taps == mostTaps) throw CommandError("the reward popup does not end");
         const Json screen = driver.Do("screen");

@@ -102,8 +102,8 @@ void RewardItemAnimationCard::PlayMaterialBurst(int icons) {
                 if (!Disabled) SoundManager::PlaySFX(iconSound);
             });
     }
-    for (const TweenTarget& part :
-         std::initializer_list<TweenTarget>{tmp_cardType, tmp_cardName, img_cardBG, rt_progressBarGroup, img_cardChar}) {
+    for (const TweenTarget& part : std::initializer_list<TweenTarget>{tmp_cardType, tmp_cardName, img_cardBG,
+                                                                      rt_progressBarGroup, img_cardChar}) {
         part.object->SetLocalScale(Vec3(0.93f, 0.96f, 1));
         Tween::Scale(part, 1, 0.45f);
     }
