@@ -10,6 +10,9 @@ void StageReward::Bind(Binder& bind) {
     bind.Field("PremiumCardReward", PremiumCardReward);
     bind.Field("Gold", Gold);
     bind.Field("item", item);
+    if (item && (item->ItemType != ItemType::Item || !item->ShowPopupOnReceive)) {
+        bind.Fail("a run's item must be a product that opens the reward popup, which leads back to the lobby");
+    }
 }
 
 void StageReward::RollExp() {

@@ -1,5 +1,6 @@
 #include "game/battle/stage/reward/StageRewardManager.h"
 
+#include "engine/device/Settings.h"
 #include "game/app/loading/LoadingManager.h"
 #include "game/app/network/ServerRequest.h"
 #include "game/battle/hud/UIAnimationBase.h"
@@ -35,6 +36,11 @@ private:
     int count;
 };
 
+// The product ids of the run items that the player has not received yet, each followed by a space.
+std::string OwedSetting() {
+    return "OwedRunItems/" + UserDataManager::AuthUID;
+}
+
 void Pay(const StageReward& reward) {
     UserData& player = Player();
     player.SetUserMMR(player.MMR + reward.LevelExp);
@@ -58,17 +64,26 @@ void StageRewardManager::SetReward(StageReward reward) {
 
 void StageRewardManager::PayInGameReward() {
     const SOItem item = *std::exchange(inGameReward->item, std::nullopt);
-    IAPManager::instance->TryPurchase(item, {}, [this, item] {
-        owedItems.push_back(item);
-        LoadingManager::instance->MoveSceneMain();
-    });
+    // In front, where it is the next to be asked for.
+    Settings::SetString(OwedSetting(), item.ProductID + " " + Settings::GetString(OwedSetting()));
+    PayOwedItem([] { LoadingManager::instance->MoveSceneMain(); });
 }
 
-void StageRewardManager::PayOwedItem() {
-    if (owedItems.empty()) return;
-    const SOItem item = owedItems.back();
-    owedItems.pop_back();
-    IAPManager::instance->TryPurchase(item, {}, [this, item] { owedItems.push_back(item); });
+void StageRewardManager::PayOwedItem(const std::function<void()>& onFail) {
+    const std::string owed = Settings::GetString(OwedSetting());
+    const size_t end = owed.find(' ');
+    const SOItem* item = SOItem::Find(owed.substr(0, end));
+    if (!item || std::exchange(isAsking, true)) return;
+    IAPManager::instance->TryPurchase(
+        *item,
+        [this, rest = owed.substr(end + 1)] {
+            isAsking = false;
+            Settings::SetString(OwedSetting(), rest);
+        },
+        [this, onFail] {
+            isAsking = false;
+            if (onFail) onFail();
+        });
 }
 
 void StageRewardManager::PayReward() {

@@ -12,7 +12,7 @@ public:
     // Rolls its experience, shows it on the result panel and keeps it in place of any earlier one.
     void SetReward(StageReward reward);
     // Grants the kept reward's item, whose popup leads to the lobby. After a failed request the lobby is loaded at
-    // once, and the item is owed.
+    // once, and this device keeps the item as owed.
     void PayInGameReward();
     // Also asks again for an item that is owed.
     void PayReward();
@@ -22,9 +22,9 @@ public:
     std::optional<StageReward> inGameReward;
 
 private:
-    void PayOwedItem();
+    void PayOwedItem(const std::function<void()>& onFail = {});
 
-    std::vector<SOItem> owedItems;
+    bool isAsking = false;
 };
 
 }  // namespace game

@@ -1,0 +1,175 @@
+// Whatever goes wrong with a purchase, the player has either the price or the goods, in memory and in the store.
+#include "game/GameTest.h"
+#include "game/battle/stage/reward/StageRewardManager.h"
+#include "game/economy/grants/IAPResponse.h"
+#include "game/economy/purchase/IAPManager.h"
+
+namespace game {
+namespace {
+
+using launch::Json;
+
+// A way to buy something: `start` leads up to the button that sends the request, or sends it itself.
+struct Deal {
+    const char* name;
+    std::function<void(launch::Driver&)> start;
+    const char* button;
+    const char* priceKey;
+    int price;
+    const char* goodsPointer;
+    int goods;
+};
+
+SOItem CrystalsForCoins() {
+    SOItem item;
+    item.ItemType = ItemType::Single;
+    item.SingleType = SingleType::Crystal;
+    item.SingleAmount = 7;
+    item.PriceCoin = 300;
+    return item;
+}
+
+// Each price is all that the player has, so paying twice would show as a debt.
+constexpr const char* purse =
+    R"({"ReceivedDailyReward": true, "Coin": 300, "Crystal": 20, "CardReward": 30, "Wing": 5, "Level": 1})";
+
+const Deal deals[] = {
+    {"Box", [](auto& driver) { driver.Do("buy box_wood"); }, "PayCrystal", "Crystal", 20, "/Coin", 110},
+    {"Gauge", [](auto&) {}, "OpenCardReward", "CardReward", 30, "/Coin", 165},
+    {"Cards", [](auto&) { IAPManager::instance->GetCardReward(100, 9, 300); }, nullptr, "Coin", 300, "/CardData/0/mt", 9},
+    {"Resource", [](auto&) { IAPManager::instance->TryPurchase(CrystalsForCoins()); }, nullptr, "Coin", 300, "/Crystal", 7},
+};
+
+class Mishap : public SignedInTest, public testing::WithParamInterface<Deal> {
+protected:
+    void SetUp() override {
+        SignIn();
+        Do(std::string("patch ") + purse);
+        Settle();
+        before = Do("record")["record"];
+    }
+
+    void Buy(int taps = 1) {
+        const Deal& deal = GetParam();
+        for (int i = 0; i < (deal.button ? 1 : taps); ++i) deal.start(driver);
+        if (!deal.button) return;
+        Do(std::string("until button ") + deal.button);
+        Do("wait 0.5");
+        const Json screen = Do("screen");
+        for (const Json& button : screen["buttons"]) {
+            if (button["actions"] != Json::array({deal.button})) continue;
+            const auto rect = button["rect"].get<std::array<int, 4>>();
+            for (int i = 0; i < taps; ++i) Do(fmt::format("tap {} {}", rect[0] + rect[2] / 2, rect[1] + rect[3] / 2));
+        }
+    }
+
+    void ExpectBought(int times) {
+        const Deal& deal = GetParam();
+        const Json::json_pointer goods(deal.goodsPointer);
+        for (const Json& record : {Json(Do("record")["record"]), StoredPlayer()}) {
+            EXPECT_EQ(before[deal.priceKey].get<int>() - record[deal.priceKey].get<int>(), times * deal.price);
+            EXPECT_EQ(record[goods].get<int>() - before[goods].get<int>(), times * deal.goods);
+        }
+    }
+
+    void CollectAndExpectBought() {
+        Do("collect any");
+        Settle();
+        ExpectBought(1);
+    }
+
+    Json before;
+};
+
+TEST_P(Mishap, AFailedRequestCostsNothingAndCanBeRepeated) {
+    Do("net fail /api/v1/purchases");
+    Buy();
+    Do("until popup IAPRequestFail");
+    Player().UploadData();
+    Settle();
+    ExpectBought(0);
+    Do("click OK");
+    Buy();
+    CollectAndExpectBought();
+}
+
+TEST_P(Mishap, ADoubleTapAndEscapeDuringASlowRequestBuyOnce) {
+    Do("net delay 2");
+    Buy(2);
+    Do("key Escape");
+    Do("key Escape");
+    Settle();
+    Do("net delay 0");
+    CollectAndExpectBought();
+}
+
+TEST_P(Mishap, ASaveDuringTheRequestStillHoldsThePrice) {
+    Do("net delay 3");
+    Buy();
+    Player().UploadData();
+    Do("wait 1");
+    ExpectBought(0);
+}
+
+TEST_P(Mishap, EscapeAndMidnightDuringTheShowChangeNothing) {
+    Buy();
+    Settle();
+    ExpectBought(1);
+    if (Do("screen")["popups"] == Json::array({"RewardOpen"})) {
+        Do("key Escape");
+        Do("expect popup RewardOpen");
+    }
+    Do("away 43200");
+    Do("wait 2");
+    ExpectBought(1);
+    CollectAndExpectBought();
+}
+
+TEST_P(Mishap, AGameEndedDuringTheShowKeepsTheGoods) {
+    Buy();
+    Settle();
+    Do("restart");
+    Do("until scene Main");
+    ExpectBought(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Purchase, Mishap, testing::ValuesIn(deals), [](const auto& info) { return info.param.name; });
+
+using Purchase = SignedInTest;
+
+TEST_F(Purchase, AnAnswerThatCannotBeAppliedIsRefusedWhole) {
+    const auto read = [](const std::string& cards) {
+        return IAPResponse::FromJSON(R"({"itemType": 1, "showPopupOnReceive": true, "isSummary": false, "coin": 12.9,
+            "crystal": 0, "wing": 0, "vip": false, "royal": false, "specialCardReward": 0, "card": )" + cards + "}");
+    };
+    const IAPResponse sound = read(R"([null, {"index": 100, "mt": 2}])");
+    EXPECT_EQ(sound.Coin, 12);
+    EXPECT_EQ(sound.Card.size(), 1u);
+    for (const char* cards : {R"([{"index": 0, "mt": 1}])", R"([{"index": 100, "mt": 1}, {"index": 9999, "mt": 1}])",
+                              R"([{"index": 100}])", "3"}) {
+        EXPECT_ANY_THROW(read(cards)) << cards;
+    }
+}
+
+TEST_F(Purchase, ARunsItemStaysOwedUntilItIsGrantedOnce) {
+    Do(std::string("patch ") + purse);
+    Do("league");
+    StageRewardManager::instance->inGameReward = StageReward{.item = *SOItem::Find("box_champion")};
+    Do("net fail /api/v1/purchases");
+    StageRewardManager::instance->PayInGameReward();
+    Do("until popup IAPRequestFail");
+    EXPECT_EQ(Player().Crystal, 20);
+    // The lobby asks again, in vain; so does the next start, with success.
+    Do("net fail /api/v1/purchases");
+    Do("until scene Main");
+    Do("until popup IAPRequestFail");
+    Do("restart");
+    Do("until scene Main");
+    Do("collect");
+    Settle();
+    Do("expect not popup RewardOpen");
+    EXPECT_EQ(StoredPlayer()["Crystal"], 30);
+}
+
+}  // namespace
+}  // namespace game
