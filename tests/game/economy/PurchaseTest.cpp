@@ -36,8 +36,10 @@ constexpr const char* purse =
 const Deal deals[] = {
     {"Box", [](auto& driver) { driver.Do("buy box_wood"); }, "PayCrystal", "Crystal", 20, "/Coin", 110},
     {"Gauge", [](auto&) {}, "OpenCardReward", "CardReward", 30, "/Coin", 165},
-    {"Cards", [](auto&) { IAPManager::instance->GetCardReward(100, 9, 300); }, nullptr, "Coin", 300, "/CardData/0/mt", 9},
-    {"Resource", [](auto&) { IAPManager::instance->TryPurchase(CrystalsForCoins()); }, nullptr, "Coin", 300, "/Crystal", 7},
+    {"Cards", [](auto&) { IAPManager::instance->GetCardReward(100, 9, 300); }, nullptr, "Coin", 300, "/CardData/0/mt",
+     9},
+    {"Resource", [](auto&) { IAPManager::instance->TryPurchase(CrystalsForCoins()); }, nullptr, "Coin", 300, "/Crystal",
+     7},
 };
 
 class Mishap : public SignedInTest, public testing::WithParamInterface<Deal> {
@@ -140,7 +142,8 @@ using Purchase = SignedInTest;
 TEST_F(Purchase, AnAnswerThatCannotBeAppliedIsRefusedWhole) {
     const auto read = [](const std::string& cards) {
         return IAPResponse::FromJSON(R"({"itemType": 1, "showPopupOnReceive": true, "isSummary": false, "coin": 12.9,
-            "crystal": 0, "wing": 0, "vip": false, "royal": false, "specialCardReward": 0, "card": )" + cards + "}");
+            "crystal": 0, "wing": 0, "vip": false, "royal": false, "specialCardReward": 0, "card": )" +
+                                     cards + "}");
     };
     const IAPResponse sound = read(R"([null, {"index": 100, "mt": 2}])");
     EXPECT_EQ(sound.Coin, 12);
