@@ -24,6 +24,7 @@ TEST_F(SoundTest, NewMusicTakesOverAndRisesToTheStoredVolume) {
     Make("{use: templates/app/sound}");
     SoundManager::PlayBGM("BGM_Title", true, true);
     SoundManager::PlayBGM("BGM_Ingame_1", true, true);
+    World::Step();
     EXPECT_FALSE(Audio::Music(0).IsPlaying());
     EXPECT_LT(Audio::Music(1).Volume(), 0.1f);
 
