@@ -2,7 +2,7 @@
 #include <stdexcept>
 
 #include "engine/animation/Animator.h"
-#include "game/battle/heads/_208FanaticismHead.h"
+#include "game/battle/heads/ordinary/_208FanaticismHead.h"
 #include "game/battle/hud/bars/StatUI.h"
 #include "game/battle/units/Battlefield.h"
 #include "game/battle/units/LifeObjectBase.h"

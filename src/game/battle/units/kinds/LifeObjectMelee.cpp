@@ -1,5 +1,6 @@
 #include "game/battle/units/kinds/LifeObjectMelee.h"
 
+#include "game/battle/units/Battlefield.h"
 #include "game/battle/units/zones/TriggerCollider.h"
 #include "game/battle/units/zones/TriggerColliderController.h"
 #include "game/data/tables/Head.h"
@@ -11,6 +12,7 @@ REGISTER_COMPONENT(LifeObjectMelee);
 void LifeObjectMelee::Bind(Binder& bind) {
     LifeObjectBase::Bind(bind);
     bind.Field("IsSplashAttack", IsSplashAttack);
+    bind.Field("hitEffect", hitEffect);
 }
 
 void LifeObjectMelee::onSetStat(const Head& head, int power, int cardClass, Region region) {
@@ -61,11 +63,18 @@ void LifeObjectMelee::AttackMidPoint() {
 void LifeObjectMelee::HarmHitZone() {
     if (IsSplashAttack) {
         IncreaseMana();
-        DamageZone().HarmEnemies(attackPower);
+        for (const auto& enemy : DamageZone().Enemies()) Hit(*enemy);
     } else if (IsTargetInDamageZone()) {
         IncreaseMana();
-        focusTarget->DecreaseHealth(this, attackPower);
+        Hit(*focusTarget);
     }
+}
+
+void LifeObjectMelee::Hit(LifeObjectBase& enemy) {
+    if (!hitEffect.empty()) {
+        if (const auto effect = PlayEffect(hitEffect, enemy.Position(), 0.5f)) effect->SetRotation(object->Rotation());
+    }
+    enemy.DecreaseHealth(this, attackPower);
 }
 
 }  // namespace game

@@ -30,6 +30,12 @@ protected:
     bool IsTargetInDamageZone() const;
 
     bool IsSplashAttack = false;
+
+private:
+    void Hit(LifeObjectBase& enemy);
+
+    // Shown on whoever a blow lands on, facing the way that it went; empty for none.
+    std::string hitEffect;
 };
 
 }  // namespace game

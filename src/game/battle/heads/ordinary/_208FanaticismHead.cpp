@@ -1,4 +1,4 @@
-#include "game/battle/heads/_208FanaticismHead.h"
+#include "game/battle/heads/ordinary/_208FanaticismHead.h"
 
 #include "game/battle/heads/HeadKit.h"
 
