@@ -1,7 +1,7 @@
 // An eye that holds a beam on one enemy until it falls. Each pulse of an unbroken beam adds `SpecialStat` of its attack
 // power to the next.
-#include "game/battle/heads/HeadKit.h"
 #include "engine/render/LineRenderer.h"
+#include "game/battle/heads/HeadKit.h"
 
 namespace game {
 
