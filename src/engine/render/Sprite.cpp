@@ -53,6 +53,8 @@ Sprite::Source LoadSvg(std::string_view path) {
     }
     if (source.size.x <= 0 || source.size.y <= 0) throw ContentError(fmt::format("{}:1: no <svg> with a size", file));
 
+    if (const auto most = Attribute(source.svg, "data-most-pixels"); !most.empty()) source.mostPixels = most[0];
+
     const auto slice = Attribute(source.svg, "data-slice");
     if (slice.size() == 1) {
         source.borders = Vec4(slice[0]);

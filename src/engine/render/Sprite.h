@@ -35,6 +35,8 @@ public:
         std::string path;
         Vec2 size{1};
         Vec4 borders{0};
+        // A soft picture gains nothing from more, and rasterising it at a screen's size would stall a frame.
+        float mostPixels = 2048;
         std::string svg;
         // A portrait's template.
         std::string model;

@@ -9,7 +9,6 @@ namespace {
 
 constexpr float StepsPerDoubling = 3;
 constexpr float FewestPixels = 16;
-constexpr float MostPixels = 2048;
 constexpr float MostPortraitPixels = 1024;
 
 }  // namespace
@@ -20,7 +19,7 @@ Patch SpritePatch(Gpu& gpu, const Sprite& sprite, float scale) {
     const bool isPortrait = !source.model.empty();
     const float longest = std::max(source.size.x, source.size.y);
     const float wanted =
-        std::min(std::max(FewestPixels, longest * scale), isPortrait ? MostPortraitPixels : MostPixels);
+        std::min(std::max(FewestPixels, longest * scale), isPortrait ? MostPortraitPixels : source.mostPixels);
     const float stepped = std::exp2(std::ceil(std::log2(wanted) * StepsPerDoubling - 0.01f) / StepsPerDoubling);
     const Int2 size = glm::max(Int2(glm::round(source.size * stepped / longest)), 1);
 
