@@ -29,11 +29,11 @@ void HeadCard::Show(const Head& head, bool owned) {
     const auto card = owned ? Player().FindCard(head.Index) : nullptr;
     if (cardClass) {
         cardClass->object->Parent()->SetActive(card != nullptr);
-        if (card) cardClass->text = Localize("HEAD_CARD_Class", card->lv);
+        if (card) cardClass->text = Localize("SCENE_HEADDETAIL_Class", card->lv);
     }
     if (cardGauge) {
         cardGauge->object->SetActive(card != nullptr);
-        if (card) cardGauge->Show(head, card->mt);
+        if (card) cardGauge->Show(head, card->mt, head.CheckNotMaxClass());
     }
 }
 

@@ -17,14 +17,15 @@ void MaterialGauge::Bind(Binder& bind) {
     bind.Field("gaugeColorUpgradable", gaugeColorUpgradable);
 }
 
-void MaterialGauge::Show(const Head& head, int have) {
+void MaterialGauge::Show(const Head& head, int have, bool mayUpgrade) {
     const int need = head.GetUpgradeMat();
     const bool full = have >= need;
+    const bool upgradable = full && mayUpgrade;
     imageMaterialGauge->fillAmount = full ? 1 : static_cast<float>(have) / static_cast<float>(need);
-    imageMaterialGauge->color = full ? gaugeColorUpgradable : gaugeColorNotUpgradable;
+    imageMaterialGauge->color = upgradable ? gaugeColorUpgradable : gaugeColorNotUpgradable;
     textPMaterial->text = head.CheckNotMaxClass() ? fmt::format("{}/{}", have, need) : "MAX";
-    imageProgressCardIcon->SetActive(!full);
-    rt_arrow->SetActive(full);
+    imageProgressCardIcon->SetActive(!upgradable);
+    rt_arrow->SetActive(upgradable);
 }
 
 }  // namespace game

@@ -17,8 +17,9 @@ class MaterialGauge : public Component {
 public:
     void Bind(Binder& bind) override;
 
-    // `have` of what the player's card of that head needs; full and "MAX" at the top class.
-    void Show(const Head& head, int have);
+    // `have` of what the player's card of that head needs; full and "MAX" at the top class. Unless it `mayUpgrade`,
+    // even a full one keeps its plain look.
+    void Show(const Head& head, int have, bool mayUpgrade = true);
 
 private:
     Ref<Image> imageMaterialGauge;

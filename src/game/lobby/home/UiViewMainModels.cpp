@@ -3,7 +3,7 @@
 #include "game/battle/units/model/LifeObjectModel.h"
 #include "game/data/Player.h"
 #include "game/data/tables/LocalDataBase.h"
-#include "game/lobby/home/ButtonPreset.h"
+#include "game/lobby/deck/ButtonPreset.h"
 #include "game/lobby/home/UiViewMain.h"
 
 namespace game {

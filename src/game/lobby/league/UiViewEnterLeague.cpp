@@ -4,12 +4,12 @@
 #include "engine/ui/Text.h"
 #include "game/app/loading/LoadingManager.h"
 #include "game/app/ui/UIButton.h"
-#include "game/app/ui/UIPopup.h"
 #include "game/battle/stage/flow/GameModeManager.h"
 #include "game/data/Player.h"
 #include "game/data/UserDataManager.h"
 #include "game/economy/purchase/IAPManager.h"
 #include "game/economy/quest/QuestManager.h"
+#include "game/lobby/arena/UIPopupArenaReward.h"
 #include "game/lobby/arena/UiViewArenaEnter.h"
 #include "game/lobby/home/UiViewNormal.h"
 #include "game/lobby/league/ButtonEnterLeague.h"
@@ -45,7 +45,7 @@ void UiViewEnterLeague::Bind(Binder& bind) {
     bind.Field("buttonStartArena", buttonStartArena);
     bind.Action("StartNormalLeague", &UiViewEnterLeague::StartNormalLeague);
     bind.Action("StartArena", &UiViewEnterLeague::StartArena);
-    bind.Action("OnClickButtonArenaReward", &UiViewEnterLeague::OnClickButtonArenaReward);
+    bind.Action("OnClickButtonArenaReward", UIPopupArenaReward::Open);
     bind.Action("ClickComingSoon", &UiViewEnterLeague::ClickComingSoon);
 }
 
@@ -92,10 +92,6 @@ void UiViewEnterLeague::FlipToFrontExcept(const ButtonEnterLeague* button) {
     for (const Ref<ButtonEnterLeague>& card : buttonEnterLeagueArray) {
         if (card.Get() != button) card->FlipToFront();
     }
-}
-
-void UiViewEnterLeague::OnClickButtonArenaReward() {
-    if (!UIPopupNavigation::CheckIsActive("ArenaReward")) UIPopupNavigation::Push("ArenaReward");
 }
 
 void UiViewEnterLeague::ClickComingSoon() {

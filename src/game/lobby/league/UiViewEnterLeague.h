@@ -25,7 +25,6 @@ public:
     void FlipToFrontExcept(const ButtonEnterLeague* button);
 
 private:
-    void OnClickButtonArenaReward();
     void ClickComingSoon();
 
     std::vector<Ref<ButtonEnterLeague>> buttonEnterLeagueArray;

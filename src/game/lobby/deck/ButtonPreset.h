@@ -13,6 +13,7 @@ public:
     void PresetInActivate() { GreenBackground->Hide(); }
 
 private:
+    int presetIndex = 0;
     Ref<Object> GreenBackground;
 };
 
