@@ -12,8 +12,8 @@
 #include "game/data/UserDataManager.h"
 #include "game/data/tables/LocalDataBase.h"
 #include "game/economy/ranks/RankDataManager.h"
-#include "game/lobby/emblem/EmblemItem.h"
 #include "game/lobby/deck/ButtonPreset.h"
+#include "game/lobby/emblem/EmblemItem.h"
 #include "game/lobby/home/CardRewardGauge.h"
 #include "game/lobby/home/IconBurst.h"
 
