@@ -100,6 +100,7 @@ void NetworkManager::Step3() {
             DBUniqueStatic::instance->HasUserData = true;
             TimeManager::instance->LoginUpdate();
             QuestManager::instance->ResetQuest();
+            Player().UploadData();
         });
     }
     RequestDailyRewardList();

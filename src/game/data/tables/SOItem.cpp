@@ -27,6 +27,16 @@ const SOItem* SOItem::Find(std::string_view productId) {
     return found == catalogue.end() ? nullptr : &*found;
 }
 
+SOItem SOItem::Resource(game::SingleType type, int amount) {
+    SOItem item;
+    item.ItemType = ItemType::Single;
+    item.SingleType = type;
+    item.SingleAmount = amount;
+    item.ShowPopupOnReceive = false;
+    item.PrefabItemImage = "templates/items/" + item.GetProductID();
+    return item;
+}
+
 Template SOItem::GetItemImage() const {
     if (Content::Exists(PrefabItemImage + ".yaml")) return Template(PrefabItemImage);
     Log::Error("{}아이템의 이미지가 존재하지 않습니다.", ProductID);
@@ -37,6 +47,14 @@ std::string SOItem::GetProductID() const {
     if (ItemType == ItemType::Card) return std::to_string(CardIndex);
     if (ItemType == ItemType::Single) return std::string(EnumName(SingleType));
     return ProductID;
+}
+
+SOItem SOItem::AsGift() const {
+    SOItem gift = *this;
+    gift.IsRVItem = false;
+    gift.PriceCoin = gift.PriceCrystal = 0;
+    gift.PriceCardReward = gift.PricePremiumCardReward = gift.PriceSpecialCardReward = 0;
+    return gift;
 }
 
 void Read(const Data& data, SOItem& item) {
@@ -54,10 +72,7 @@ void Read(const Data& data, SOItem& item) {
     } else {
         const auto amounts = data.As<std::map<SingleType, int>>();
         if (amounts.size() != 1) data.Fail("a reward is one resource and its amount");
-        item.ItemType = ItemType::Single;
-        std::tie(item.SingleType, item.SingleAmount) = *amounts.begin();
-        item.ShowPopupOnReceive = false;
-        item.PrefabItemImage = "templates/items/" + item.GetProductID();
+        item = SOItem::Resource(amounts.begin()->first, amounts.begin()->second);
     }
 }
 

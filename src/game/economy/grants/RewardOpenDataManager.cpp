@@ -7,6 +7,7 @@
 #include "game/economy/grants/IAPResponse.h"
 #include "game/economy/opening/UiViewRewardOpen.h"
 #include "game/economy/quest/QuestManager.h"
+#include "game/lobby/inbox/ButtonNoticeManager.h"
 #include "game/lobby/home/UiViewMain.h"
 
 namespace game {
@@ -62,7 +63,7 @@ void RewardOpenDataManager::Credit(const IAPResponse& response) {
         CardData& card = *player.FindCard(entry->i);
         Add(entry->i >= firstSuperHead ? shop.AccumSuperHeadMatCount : shop.AccumHeadMatCount, entry->mt);
         Add(card.mt, entry->mt);
-        if (!std::exchange(card.own, true)) EventOnNewCard.Raise();
+        if (!std::exchange(card.own, true)) ButtonNoticeManager::SendNoticeEvent("buttonDeck");
     }
 }
 

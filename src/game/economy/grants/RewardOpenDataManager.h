@@ -19,8 +19,6 @@ public:
     // The product id of the last grant, for the quests.
     std::string CurrentRewardName;
 
-    // A card of a head that the player did not own has been granted.
-    Event<> EventOnNewCard;
     // A grant has been shown; whatever lists prices or offers redraws now.
     Event<> EventOnPaid;
 

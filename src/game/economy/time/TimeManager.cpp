@@ -116,6 +116,7 @@ void TimeManager::RefreshOnDayPass() {
     Settings::SetString("RewardTimeStampCrystal", "0");
     Settings::SetString("RewardTimeStampWing", "0");
     UserDataManager::instance->RandomDailyShopItem();
+    NetworkManager::instance->DailyRewardDataList.clear();
     NetworkManager::instance->RequestDailyRewardList([] { Settings::SetInt("DailyRewardPopup", 0); });
     player.StampLogin();
     player.UploadData();

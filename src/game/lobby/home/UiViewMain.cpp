@@ -16,6 +16,8 @@
 #include "game/lobby/emblem/EmblemItem.h"
 #include "game/lobby/home/CardRewardGauge.h"
 #include "game/lobby/home/IconBurst.h"
+#include "game/lobby/inbox/ButtonNoticeManager.h"
+#include "game/lobby/rewards/attendance/UIPopupDailyReward.h"
 
 namespace game {
 namespace {
@@ -33,9 +35,9 @@ REGISTER_COMPONENT(UiViewMain);
 
 void UiViewMain::UpdateEvent() {
     if (!Player().TutorialData.CheckOpeningComplete() || Player().ReceivedDailyReward) return;
-    if (Settings::GetInt("DailyRewardPopup") != 0 || !ResourceManager::GetPopupPrefab("DailyReward")) return;
+    if (Settings::GetInt("DailyRewardPopup") != 0 || !UIPopupDailyReward::HasCalendar()) return;
     Settings::SetInt("DailyRewardPopup", 1);
-    UIPopupNavigation::Push("DailyReward")->UpdateContent();
+    UIPopupDailyReward::Open();
 }
 
 void UiViewMain::Bind(Binder& bind) {
@@ -119,6 +121,7 @@ void UiViewMain::UpdateContent() {
     RefreshRank();
     RefreshGauges();
     RefreshPresetModel(Player().PresetIndex);
+    ButtonNoticeManager::RefreshButtonNotice();
 }
 
 void UiViewMain::ShowBossTicket(bool held) {

@@ -5,6 +5,7 @@
 #include "game/data/UserDataManager.h"
 #include "game/economy/time/TimeManager.h"
 #include "game/lobby/home/IconBurst.h"
+#include "game/lobby/shop/UiViewShop.h"
 
 namespace game {
 namespace {
@@ -53,6 +54,7 @@ void UiViewNormal::Bind(Binder& bind) {
     bind.Field("imageCrystalSpend", imageCrystalSpend);
     bind.Field("transformWingSpendEnd", transformWingSpendEnd);
     bind.Field("transformCrystalSpendEnd", transformCrystalSpendEnd);
+    bind.Action("OpenShop", &UiViewNormal::OpenShop);
     bind.Action("Step1Spawn", &UiViewNormal::Step1Spawn);
 }
 
@@ -98,6 +100,10 @@ void UiViewNormal::Step1Spawn() {
             .Append(Tween::Scale(icon, 0, 0.25f))
             .Call([icon] { icon->Hide(); });
     }
+}
+
+void UiViewNormal::OpenShop(int section) {
+    UiViewShop::Open(section);
 }
 
 void UiViewNormal::WingSpend() {

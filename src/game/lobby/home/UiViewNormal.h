@@ -33,6 +33,7 @@ private:
         Tween countUp;
     };
 
+    void OpenShop(int section);
     void OnFirstFrame() override;
     void Update() override;
     // Coins pop up one after another and drop into their counter.

@@ -4,6 +4,7 @@
 #include "game/app/ui/UIView.h"
 #include "game/data/Player.h"
 #include "game/economy/purchase/IAPManager.h"
+#include "game/lobby/shop/UiViewShop.h"
 
 namespace game {
 
@@ -39,7 +40,7 @@ private:
 
     void OnClickShop() {
         Pop();
-        Push("Shop");
+        UiViewShop::Open(UiViewShop::Crystals);
     }
 
     Ref<UIButton> buttonWatchRV;

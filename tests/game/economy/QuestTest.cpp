@@ -1,0 +1,97 @@
+#include <set>
+
+#include "engine/device/Settings.h"
+#include "game/GameTest.h"
+#include "game/OfflineTest.h"
+#include "game/economy/quest/QuestManager.h"
+
+using namespace game;
+
+namespace {
+
+QuestManager& Quests() {
+    return *QuestManager::instance;
+}
+
+QuestDifficulty DifficultyOf(const Quest& quest) {
+    return Quests().GetSOQuest(quest)->QuestDifficulty;
+}
+
+using QuestDrawTest = OfflineTest;
+
+TEST_F(QuestDrawTest, ANewPlayerAlwaysGetsThreeDifferentQuestsAtTheSlotsOdds) {
+    constexpr int days = 4000;
+    const double expected[3][4] = {{0.75, 0.25, 0, 0}, {0.25, 0.35, 0.35, 0.05}, {0, 0.3, 0.5, 0.2}};
+    double seen[3][4] = {};
+    for (int day = 0; day < days; ++day) {
+        Quests().ResetQuest();
+        std::set<int> indexes;
+        for (int slot = 0; const auto& quest : Player().QuestList) {
+            indexes.insert(quest->QuestIndex);
+            seen[slot++][static_cast<int>(DifficultyOf(*quest))] += 1.0 / days;
+            ASSERT_TRUE(Quests().GetSOQuest(*quest)->CheckQuestCanAppear());
+            ASSERT_EQ(Quests().GetQuestReward(*quest).PriceCrystal, 0);
+        }
+        ASSERT_EQ(indexes.size(), 3u);
+    }
+    for (int slot = 0; slot < 3; ++slot) {
+        for (int difficulty = 0; difficulty < 4; ++difficulty)
+            EXPECT_NEAR(seen[slot][difficulty], expected[slot][difficulty], 0.03) << slot << " " << difficulty;
+    }
+}
+
+TEST_F(QuestDrawTest, ASwapGivesAnEasierQuestThatIsNotHeldAndOnlyOnce) {
+    for (int day = 0; day < 300; ++day) {
+        Quests().ResetQuest();
+        Quest& quest = *Player().QuestList[day % 3];
+        quest.SuccessCount = 1;
+        Quests().UploadLocalData();
+        const Quest before = quest;
+
+        Quests().ChangeQuest(quest);
+        ASSERT_NE(quest.QuestIndex, before.QuestIndex);
+        ASSERT_EQ(Player().QuestList.Find(&Quest::QuestIndex, quest.QuestIndex).get(), &quest);
+        ASSERT_TRUE(DifficultyOf(quest) < DifficultyOf(before) || DifficultyOf(quest) == QuestDifficulty::Easy);
+        ASSERT_EQ(quest.DataURL, before.DataURL);
+        ASSERT_EQ(Settings::GetInt(fmt::format("Quest/{}/SuccessCount", day % 3)), 0);
+        ASSERT_FALSE(Quests().CanChangeQuest(quest));
+    }
+}
+
+TEST_F(QuestDrawTest, EveryQuestHasItsTexts) {
+    for (const SOQuest& quest : Quests().ListSOQuest) {
+        EXPECT_EQ((quest.Name() + quest.Description()).find('{'), std::string::npos) << quest.QuestIndex;
+    }
+    EXPECT_EQ(Log::Faults(), std::vector<std::string>());
+}
+
+using QuestPlayTest = SignedInTest;
+
+// The player holds every quest at once, and plays a champion's run with a Rare and an Epic head in the deck.
+TEST_F(QuestPlayTest, EveryBattleQuestAdvancesInARealRun) {
+    Do(R"(patch {"ReceivedDailyReward": true, "CardReward": 30})");
+    Player().GetCurrentDeckData().SetCard(3, 201);
+    Player().GetCurrentDeckData().SetCard(4, 302);
+    Player().QuestList.clear();
+    for (const SOQuest& quest : Quests().ListSOQuest) Player().QuestList.AddItem({quest.QuestIndex, {}});
+
+    Do("league");
+    Do("gold 20000");
+    for (int round = 0; round < 11; ++round) {
+        Do("until phase placement");
+        Do("play placement");
+        Do("clear enemy");
+        Do("spawn enemy 100 4 2 1 1 1");
+        Do("spawn player 500 4 2 5 5 15");
+        ASSERT_EQ(Do("play fight")["won"], true);
+    }
+
+    using enum QuestEventPoint;
+    for (const auto& quest : Player().QuestList) {
+        const QuestEventPoint point = Quests().GetSOQuest(*quest)->QuestEventPoint;
+        const bool ofLobby = point == GameStart || point == FreeItemOpen || point == ItemOpen;
+        EXPECT_EQ(quest->SuccessCount > 0, !ofLobby) << "quest " << quest->QuestIndex;
+    }
+}
+
+}  // namespace
