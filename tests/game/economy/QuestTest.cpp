@@ -69,20 +69,18 @@ using QuestPlayTest = SignedInTest;
 
 // The player holds every quest at once, and plays a champion's run with a Rare and an Epic head in the deck.
 TEST_F(QuestPlayTest, EveryBattleQuestAdvancesInARealRun) {
-    Do(R"(patch {"ReceivedDailyReward": true, "CardReward": 30})");
     Player().GetCurrentDeckData().SetCard(3, 201);
     Player().GetCurrentDeckData().SetCard(4, 302);
     Player().QuestList.clear();
     for (const SOQuest& quest : Quests().ListSOQuest) Player().QuestList.AddItem({quest.QuestIndex, {}});
 
     Do("league");
-    Do("gold 20000");
     for (int round = 0; round < 11; ++round) {
         Do("until phase placement");
+        Do("gold 8000");
         Do("play placement");
         Do("clear enemy");
         Do("spawn enemy 100 4 2 1 1 1");
-        Do("spawn player 500 4 2 5 5 15");
         ASSERT_EQ(Do("play fight")["won"], true);
     }
 

@@ -4,7 +4,7 @@
 namespace game {
 
 struct BootOptions {
-    // A new account has all tutorials complete.
+    // A new account has all tutorials complete, and is not greeted by the calendar on its first day.
     static inline bool skipTutorial = false;
 };
 

@@ -1,6 +1,7 @@
 #include "game/data/databases/DBUniqueStatic.h"
 
 #include "engine/device/Device.h"
+#include "engine/device/Settings.h"
 #include "game/app/analytics/EventManager.h"
 #include "game/app/boot/BootOptions.h"
 #include "game/app/text/LocalizationManager.h"
@@ -83,7 +84,10 @@ void DBUniqueStatic::InitDB(const std::string& suffix) {
 
 Task DBUniqueStatic::SignUp() {
     UserData = UserData::NewPlayer(Localize("COMMANDER"));
-    if (BootOptions::skipTutorial) UserData.TutorialData.CompleteAll();
+    if (BootOptions::skipTutorial) {
+        UserData.TutorialData.CompleteAll();
+        Settings::SetInt("DailyRewardPopup", 1);
+    }
     RewardDataList.UploadData();
     PremiumRewardDataList.UploadData();
     UserDataManager::instance->RandomDailyShopItem();

@@ -7,8 +7,8 @@
 #include "game/economy/grants/IAPResponse.h"
 #include "game/economy/opening/UiViewRewardOpen.h"
 #include "game/economy/quest/QuestManager.h"
-#include "game/lobby/inbox/ButtonNoticeManager.h"
 #include "game/lobby/home/UiViewMain.h"
+#include "game/lobby/inbox/ButtonNoticeManager.h"
 
 namespace game {
 namespace {

@@ -39,7 +39,8 @@ private:
             slotTransformList[slot]->DestroyChildren();
             if (slot >= std::ssize(player.DailyShopItemList)) continue;
             const Ref<UIShopItem> button = BuildSlot(player.DailyShopItemList[slot], slot);
-            if (button && slot < std::ssize(player.DailyShopSoldOut) && player.DailyShopSoldOut[slot]) button->SoldOut();
+            if (button && slot < std::ssize(player.DailyShopSoldOut) && player.DailyShopSoldOut[slot])
+                button->SoldOut();
         }
     }
 
@@ -48,7 +49,8 @@ private:
         if (std::sscanf(offer.c_str(), "Card_%9d_%9d_%9d", &index, &count, &price) == 3) {
             const Head* head = LocalDataBase::instance->FindHead(index);
             if (!head) return nullptr;
-            const auto card = Instantiate(slotTemplates.at("Card"), slotTransformList[slot])->Get<UIDailyShopItemCard>();
+            const auto card =
+                Instantiate(slotTemplates.at("Card"), slotTransformList[slot])->Get<UIDailyShopItemCard>();
             card->Init(*head, count, price, slot);
             return card;
         }

@@ -84,7 +84,8 @@ void UIPopupDailyReward::ShowRewardTodayPanel() {
 void UIPopupDailyReward::ReceiveRewardToday(int kind) {
     Log::Info("ReceiveRewardToday {}", kind);
     const Task claim = DailyRewardReceiveRequest(*rewardDataToday, kind).SendRequest();
-    NetworkManager::instance->AddTask(claim, true, [taken = rewardDataToday->Datas.at(kind)] { taken->Recieved = true; });
+    NetworkManager::instance->AddTask(claim, true,
+                                      [taken = rewardDataToday->Datas.at(kind)] { taken->Recieved = true; });
     Pop();
 }
 

@@ -76,7 +76,8 @@ void UiViewRankReward::GroupRanks() {
     float start = -colorLead;
     for (const SORankData& rank : RankDataManager::instance->RankDataList) {
         const TierDataInfo& tier = TierDataBase::instance->GetTierType(rank.Rank - 1);
-        if (mDataList.empty() || mDataList.back().TierLevel != tier.TierLevel) mDataList.push_back({tier.TierLevel, {}});
+        if (mDataList.empty() || mDataList.back().TierLevel != tier.TierLevel)
+            mDataList.push_back({tier.TierLevel, {}});
         mDataList.back().Data_RankRewardDatas.push_back(&rank);
 
         if (tierScrollDatas.empty() || tierScrollDatas.back().TierColor != tier.ColorTier)
