@@ -4,7 +4,7 @@
 namespace game {
 
 struct BootOptions {
-    // A new account has all tutorials complete, and is not greeted by the calendar on its first day.
+    // A new account has all tutorials complete, and the calendar does not greet it until the next start.
     static inline bool skipTutorial = false;
 };
 

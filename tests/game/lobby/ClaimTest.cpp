@@ -1,0 +1,90 @@
+// Whatever befalls a claim, the player can still get its coins, and gets them exactly once.
+#include "engine/core/EnumNames.h"
+#include "game/GameTest.h"
+
+using namespace game;
+
+namespace {
+
+using Commands = std::vector<std::string>;
+
+struct Claim {
+    const char* name;
+    // From the home screen to its button.
+    Commands way;
+    std::string button;
+    int coins;
+};
+
+const Claim claims[] = {
+    {"Quest", {"click buttonQuest"}, "buttonGetReward", 200},
+    {"Freebie", {"click buttonQuest"}, "GetDailyRewardCoin", 150},
+    {"Rank", {"click buttonRankReward", "wheel -10"}, "TransformRewardBox/RewardBox", 200},
+    {"Mail", {"click buttonMail"}, "ButtonRead", 70},
+    {"Attendance", {"click buttonQuest", "click OpenCalendar", "click ShowRewardTodayPanel 2"}, "buttonFirstReward", 300},
+};
+
+enum class Mishap { Failure, DoubleTap, Escape, Quit, Midnight };
+
+class ClaimTest : public SignedInTest, public testing::WithParamInterface<std::tuple<Claim, Mishap>> {
+protected:
+    void StartAgain() {
+        Do("restart");
+        Do("until scene Main");
+        Settle();
+        driver.Wait(2);
+        if (!Do("screen")["popups"].empty()) Do("key Escape");
+    }
+
+    void GoTo(const Claim& claim) {
+        for (const std::string& command : claim.way) Do(command);
+        driver.Wait(1);
+    }
+
+    // For what the game may rightly refuse.
+    static void Try(const std::function<void()>& steps) {
+        try {
+            steps();
+        } catch (const std::exception&) {
+        }
+    }
+};
+
+TEST_P(ClaimTest, PaysExactlyOnce) {
+    const auto& [claim, mishap] = GetParam();
+    Do(R"(db put common-static Message/Mail [{"Id": "gift", "StartDate": "2020-01-01", "EndDate": "2999-01-01",
+          "IconType": "Coin", "Amount": 70}])");
+    Do(R"(patch {"Coin": 0, "Quest": {"0": {"QuestIndex": 1, "QuestStatus": "Done", "QuestRewardType": "Coin"}}})");
+    StartAgain();
+    GoTo(claim);
+
+    const auto tap = [this, &button = claim.button] { Do("tap " + button); };
+    Do(mishap == Mishap::Failure ? "net fail /api" : "net delay 3");
+    tap();
+    if (mishap == Mishap::DoubleTap) Try(tap);
+    if (mishap == Mishap::Escape) Do("key Escape");
+    if (mishap == Mishap::Midnight) Do("away 43200");
+    if (mishap != Mishap::Quit) Settle();
+    Do("net delay 0");
+
+    StartAgain();
+    // A new day rightly brings some of them anew.
+    if (mishap != Mishap::Midnight) {
+        Try([&, &claim = claim] {
+            GoTo(claim);
+            tap();
+        });
+        Settle();
+    }
+    EXPECT_EQ(StoredPlayer()["Coin"], claim.coins);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClaimTest,
+                         testing::Combine(testing::ValuesIn(claims),
+                                          testing::Values(Mishap::Failure, Mishap::DoubleTap, Mishap::Escape,
+                                                          Mishap::Quit, Mishap::Midnight)),
+                         [](const auto& test) {
+                             return std::get<0>(test.param).name + std::string(engine::EnumName(std::get<1>(test.param)));
+                         });
+
+}  // namespace
