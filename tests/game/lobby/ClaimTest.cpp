@@ -21,7 +21,10 @@ const Claim claims[] = {
     {"Freebie", {"click buttonQuest"}, "GetDailyRewardCoin", 150},
     {"Rank", {"click buttonRankReward", "wheel -10"}, "TransformRewardBox/RewardBox", 200},
     {"Mail", {"click buttonMail"}, "ButtonRead", 70},
-    {"Attendance", {"click buttonQuest", "click OpenCalendar", "click ShowRewardTodayPanel 2"}, "buttonFirstReward", 300},
+    {"Attendance",
+     {"click buttonQuest", "click OpenCalendar", "click ShowRewardTodayPanel 2"},
+     "buttonFirstReward",
+     300},
 };
 
 enum class Mishap { Failure, DoubleTap, Escape, Quit, Midnight };
@@ -84,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(, ClaimTest,
                                           testing::Values(Mishap::Failure, Mishap::DoubleTap, Mishap::Escape,
                                                           Mishap::Quit, Mishap::Midnight)),
                          [](const auto& test) {
-                             return std::get<0>(test.param).name + std::string(engine::EnumName(std::get<1>(test.param)));
+                             return std::get<0>(test.param).name +
+                                    std::string(engine::EnumName(std::get<1>(test.param)));
                          });
 
 }  // namespace

@@ -75,7 +75,7 @@ void StageRewardManager::PayOwedItem(const std::function<void()>& onFail) {
     const SOItem* item = SOItem::Find(owed.substr(0, end));
     if (!item || std::exchange(isAsking, true)) return;
     IAPManager::instance->TryPurchase(
-        *item,
+        item->AsGift(),
         [this, rest = owed.substr(end + 1)] {
             isAsking = false;
             Settings::SetString(OwedSetting(), rest);
