@@ -70,6 +70,7 @@ void LifeObjectBase::EndAttackAction() {
 
 void LifeObjectBase::StartSkillAction() {
     Obstaclize();
+    if (!PrefabSkillEffect.empty()) PlayEffect(PrefabSkillEffect, Position(), 1);
     isInSkillAction = true;
     animator->SetTrigger("skill");
 }

@@ -75,6 +75,7 @@ void LifeObjectBase::onSetStat(const Head& head, int power, int cardClass, Regio
     HasOfficialAttackSpeed = head.HasOfficialAttackSpeed;
     IsJump = head.IsJump;
     JumpType = head.JumpType;
+    if (head.PrefabSkillInfo) PrefabSkillEffect = head.PrefabSkillInfo.Name();
     powerLevel = power;
     classLevel = cardClass;
 

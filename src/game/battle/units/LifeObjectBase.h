@@ -375,6 +375,8 @@ private:
     Ref<StunObject> stunObject;
     UnitList ColliderFollowedList;
 
+    // The pooled effect that announces its skill; empty for none.
+    std::string PrefabSkillEffect;
     std::string attackSound;
     bool playAttackSoundOnStartAttackAction = false;
     bool playAttackSoundOnMidAttackAction = false;

@@ -12,7 +12,7 @@ namespace game {
 using rules::Rarity;
 
 // Which of LocalDataBase's lists a head is in.
-enum class HeadList { Head, SuperHead, DevilHead, SuperDevilHead };
+enum class HeadList { Head, SuperHead, DevilHead, SuperDevilHead, SummonedHead };
 
 struct HeadDataManager {
     // The mana that a unit gains with each attack.

@@ -58,7 +58,7 @@ void LocalDataBase::LoadHeads() {
         definitions.push_back(Content::Load(file).As<game::Head>());
     std::ranges::sort(definitions, {}, [](const game::Head& head) { return std::pair(head.List, head.Index); });
 
-    const std::array lists{&Head, &SuperHead, &DevilHead, &SuperDevilHead};
+    const std::array lists{&Head, &SuperHead, &DevilHead, &SuperDevilHead, &SummonedHead};
     for (const game::Head& head : definitions) {
         lists.at(static_cast<size_t>(head.List))->push_back(&head);
         WholeList.push_back(&head);

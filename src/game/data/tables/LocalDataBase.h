@@ -35,11 +35,13 @@ public:
     // Moves NextDayTimeStamp to the first midnight after now.
     void AddDay();
 
-    // Each in order of the heads' numbers; WholeList is the other four, joined.
+    // Each in order of the heads' numbers; WholeList is the other five, joined.
     std::vector<const game::Head*> Head;
     std::vector<const game::Head*> SuperHead;
     std::vector<const game::Head*> DevilHead;
     std::vector<const game::Head*> SuperDevilHead;
+    // Those that only another head brings onto the field.
+    std::vector<const game::Head*> SummonedHead;
     std::vector<const game::Head*> WholeList;
     const std::vector<SOItem>& ProductList = SOItem::Catalogue();
     // Every file in tables/boss-stages is a list of rows, and every one in tables/head-groups a map of groups.

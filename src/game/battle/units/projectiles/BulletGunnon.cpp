@@ -1,5 +1,5 @@
 // Gunnon's shot. Whoever it hits counts for his kill assists, and his better guns add splash and life steal.
-#include "game/battle/heads/_506Gunnon.h"
+#include "game/battle/heads/super/_506Gunnon.h"
 #include "game/battle/units/projectiles/BulletNormal.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/battle/units/projectiles/ReturningWeapon.h"
 
-#include "game/battle/heads/_509Thrown.h"
+#include "game/battle/heads/super/_509Thrown.h"
 #include "game/battle/units/projectiles/BulletParabola.h"
 #include "game/battle/units/projectiles/BulletThrown.h"
 

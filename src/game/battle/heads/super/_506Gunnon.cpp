@@ -1,4 +1,4 @@
-#include "game/battle/heads/_506Gunnon.h"
+#include "game/battle/heads/super/_506Gunnon.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/battle/heads/_509Thrown.h"
+#include "game/battle/heads/super/_509Thrown.h"
 
 #include "game/battle/units/projectiles/BulletThrown.h"
 
