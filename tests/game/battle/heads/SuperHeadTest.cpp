@@ -36,7 +36,8 @@ TEST_F(SuperHeadTest, HealonWaitsForAWoundAndThenHealsAllAroundHerByTheirOwnHeal
     ASSERT_TRUE(RunUntil([&] { return healon->isInAttackAction; }));
     beside->HP = far->HP = healon->HP = 100;
     ASSERT_TRUE(RunUntil([&] { return hurt->HP > 100; }));
-    for (const auto& unit : {hurt, beside, healon}) EXPECT_FLOAT_EQ(unit->HP, 100 + unit->OriginHP * healon->SpecialStat);
+    for (const auto& unit : {hurt, beside, healon})
+        EXPECT_FLOAT_EQ(unit->HP, 100 + unit->OriginHP * healon->SpecialStat);
     EXPECT_EQ(far->HP, 100);
 }
 
@@ -182,7 +183,7 @@ TEST_F(SuperHeadTest, BarbaronSpeedsUpTheCellsBesideHis) {
     const auto diagonal = Ally(100, 3, 3);
     const auto withoutSpeed = Ally(100, 2, 1);
     withoutSpeed->HasOfficialAttackSpeed = false;
-    const auto foe = Dummy(Enemy(100, 4, 2));
+    Dummy(Enemy(100, 4, 2));
     Start();
     EXPECT_FLOAT_EQ(beside->AttackSpeed(), beside->OriginAttackSpeed * (1 + barbaron->SpecialStat));
     EXPECT_FALSE(diagonal->HasEffects() || withoutSpeed->HasEffects());
@@ -289,7 +290,8 @@ TEST_P(InterruptedSkillTest, LeavesNothingBehindForTheNextRound) {
     EXPECT_TRUE(RunUntil([&] { return foe->IsInjured(); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(SuperHeads, InterruptedSkillTest, testing::Values(502, 503, 507, 508, 510, 512, 513, 514, 517));
+INSTANTIATE_TEST_SUITE_P(SuperHeads, InterruptedSkillTest,
+                         testing::Values(502, 503, 507, 508, 510, 512, 513, 514, 517));
 
 }  // namespace
 }  // namespace game
