@@ -13,7 +13,11 @@ public:
 };
 
 REGISTER_COMPONENT(SupportManager);
+// The same, as the settings know it.
+class UISupportFaq : public SupportFaqButton {};
+
 REGISTER_COMPONENT(SupportFaqButton);
+REGISTER_COMPONENT(UISupportFaq);
 
 void SupportManager::ShowFAQ() const {
     if (ready) UIPopupNavigation::Push("FAQ");

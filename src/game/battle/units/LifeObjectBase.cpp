@@ -13,6 +13,7 @@
 #include "game/battle/units/model/AnimationHelper.h"
 #include "game/battle/units/model/LifeObjectModel.h"
 #include "game/battle/units/zones/TriggerColliderController.h"
+#include "game/data/player/RegionBonus.h"
 #include "game/data/tables/Head.h"
 
 namespace game {
@@ -81,9 +82,10 @@ void LifeObjectBase::onSetStat(const Head& head, int power, int cardClass, Regio
 
     const float kingHeadBuff = SpawnManager::GetSpawnManager(IsEnemy)->KingHeadBuff;
     const auto stat = [&](Head::Stat get) { return (head.*get)(power, cardClass, MergeLevel); };
-    HP = OriginHP = kingHeadBuff * stat(&Head::GetHP) * (region == Region::Green ? 1.12f : 1);
-    attackPower = OriginAttackPower = kingHeadBuff * stat(&Head::GetAttackPower) * (region == Region::Red ? 1.1f : 1);
-    OriginAttackSpeed = stat(&Head::GetAttackSpeed) * (region == Region::Blue ? 1.08f : 1);
+    HP = OriginHP = kingHeadBuff * stat(&Head::GetHP) * (region == Region::Green ? GreenHealthBonus : 1);
+    attackPower = OriginAttackPower =
+        kingHeadBuff * stat(&Head::GetAttackPower) * (region == Region::Red ? RedAttackBonus : 1);
+    OriginAttackSpeed = stat(&Head::GetAttackSpeed) * (region == Region::Blue ? BlueAttackSpeedBonus : 1);
     OriginMovementSpeed = stat(&Head::GetMoveSpeed);
     SpecialStat = stat(&Head::GetSpecialStat);
 

@@ -36,6 +36,11 @@ int RankDataManager::GetExpToRankUp() const {
     return (next ? *next : RankDataList.back()).RankExp;
 }
 
+std::string RankDataManager::GetExpText() const {
+    return Player().CheckMaxLevel() ? std::to_string(Player().MMR)
+                                    : fmt::format("{}/{}", Player().MMR, GetExpToRankUp());
+}
+
 float RankDataManager::GetExpFillAmount() const {
     const SORankData* current = GetCurrentRankData();
     const SORankData* next = GetNextRankData();

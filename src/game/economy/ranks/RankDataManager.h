@@ -26,6 +26,8 @@ public:
     // At the top rank these are that rank's own experience, and 1.
     int GetExpToRankUp() const;
     float GetExpFillAmount() const;
+    // "18/30", or at the top rank the experience alone.
+    std::string GetExpText() const;
 
     std::vector<SORankData> RankDataList;
 

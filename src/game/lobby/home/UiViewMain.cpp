@@ -151,8 +151,7 @@ void UiViewMain::RefreshRank() {
     const bool atTop = player.CheckMaxLevel();
     imageRank->sprite = LocalDataBase::instance->GetUserTierSprite(player.Level);
     textLevel->text = Localize("SCENE_MAIN_Level", player.Level);
-    textPGaugeRank->text =
-        atTop ? std::to_string(player.MMR) : fmt::format("{}/{}", player.MMR, ranks.GetExpToRankUp());
+    textPGaugeRank->text = ranks.GetExpText();
     imageGaugeRank->fillAmount = atTop ? 1 : ranks.GetExpFillAmount();
 }
 

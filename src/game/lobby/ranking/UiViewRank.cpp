@@ -1,0 +1,54 @@
+#include "game/lobby/ranking/UiViewRank.h"
+
+#include <algorithm>
+
+#include "game/app/network/NetworkManager.h"
+#include "game/data/databases/DBRank.h"
+#include "game/lobby/ranking/RankItem.h"
+
+namespace game {
+
+REGISTER_COMPONENT(UiViewRank);
+
+void UiViewRank::Bind(Binder& bind) {
+    UIView::Bind(bind);
+    bind.Required("templateRankItem", templateRankItem);
+    bind.Field("transformRankItemContainer", transformRankItemContainer);
+    bind.Field("objLoading", objLoading);
+    bind.Field("objEmpty", objEmpty);
+}
+
+void UiViewRank::EnableCanvas() {
+    UIView::EnableCanvas();
+    if (!DBRank::instance->RankData.empty() || LoadRankData) return UpdateContent();
+
+    objLoading->Show();
+    LoadRankData = true;
+    NetworkManager& network = *NetworkManager::instance;
+    network.ActionSuccessLoadRankDatas.Subscribe(this, [this] { EndLoading(); });
+    network.ActionFailLoadRankDatas.Subscribe(this, [this] { EndLoading(); });
+    network.LoadRankDatas();
+}
+
+void UiViewRank::EndLoading() {
+    objLoading->Hide();
+    if (object->IsActive()) UpdateContent();
+}
+
+void UiViewRank::UpdateContent() {
+    transformRankItemContainer->DestroyChildren();
+    UpdateNetworkContent();
+    objEmpty->SetActive(DBRank::instance->RankData.empty() && !objLoading->IsActive());
+}
+
+void UiViewRank::UpdateNetworkContent() {
+    std::vector<const UserDataMin*> players;
+    for (const auto& [id, entry] : DBRank::instance->RankData) players.push_back(&entry->UserDataMin);
+    std::ranges::stable_sort(players, std::greater(), &UserDataMin::Medal);
+
+    int position = 0;
+    for (const UserDataMin* player : players)
+        templateRankItem.Instantiate<RankItem>(transformRankItemContainer)->Init(*player, ++position);
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+// The league's best players, by medals. They are fetched when it first opens, and kept from then on.
+#pragma once
+
+#include "game/app/ui/UIView.h"
+
+namespace game {
+
+class UiViewRank : public Singleton<UiViewRank, UIView> {
+public:
+    void Bind(Binder& bind) override;
+    void UpdateContent() override;
+    void EnableCanvas() override;
+
+private:
+    void EndLoading();
+    void UpdateNetworkContent();
+
+    Template templateRankItem;
+    Ref<Object> transformRankItemContainer;
+    Ref<Object> objLoading;
+    Ref<Object> objEmpty;
+    bool LoadRankData = false;
+};
+
+}  // namespace game
