@@ -1,6 +1,5 @@
 #include "game/economy/opening/UiViewRewardOpen.h"
 
-#include "engine/content/Content.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "game/app/loading/LoadingManager.h"
@@ -162,7 +161,8 @@ void UiViewRewardOpen::Close() {
     Pop();
     if (const auto home = UiViewMain::instance) home->UpdateContent();
     RewardOpenDataManager::instance->PayAction(grant);
-    if (Player().TutorialData.Tutorial2_1 == TutorialStatus::Progress && Content::Exists("popups/Tutorial2_1.yaml")) {
+    if (Player().TutorialData.Tutorial2_1 == TutorialStatus::Progress &&
+        !UIPopupNavigation::CheckIsActive("Tutorial2_1")) {
         UIPopupNavigation::Push("Tutorial2_1");
     }
 }

@@ -1,6 +1,5 @@
 #include "game/lobby/league/UiViewEnterLeague.h"
 
-#include "engine/content/Content.h"
 #include "engine/ui/Text.h"
 #include "game/app/loading/LoadingManager.h"
 #include "game/app/ui/UIButton.h"
@@ -65,7 +64,7 @@ void UiViewEnterLeague::UpdateContent() {
 
 void UiViewEnterLeague::StartNormalLeague() {
     GameModeManager::instance->gameMode = GameMode::Normal;
-    if (Player().TutorialData.Tutorial1_2 == TutorialStatus::Progress && Content::Exists("scenes/TutorialGame.yaml"))
+    if (Player().TutorialData.Tutorial1_2 == TutorialStatus::Progress)
         return LoadingManager::instance->MoveSceneTutorialGameScene();
     if (Player().Wing < 1) return Push("NoWing");
 
