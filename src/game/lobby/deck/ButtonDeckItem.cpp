@@ -48,6 +48,8 @@ void ButtonDeckItem::InitMyDeckItem(const Head& head, int deckIndex, Ref<ButtonD
 void ButtonDeckItem::InitBrokenItem(const Head& head, bool owned) {
     BaseInit(head, owned);
     DisableRayCastTarget();
+    card->cardClass->object->Parent()->Hide();
+    card->cardGauge->object->Hide();
 }
 
 void ButtonDeckItem::BaseInit(const Head& head, bool owned) {

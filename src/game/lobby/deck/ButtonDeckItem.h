@@ -20,6 +20,7 @@ public:
     void InitCardItem(const Head& head, bool owned);
     // `targetMatchButton` is the collection's card of the same head.
     void InitMyDeckItem(const Head& head, int deckIndex, Ref<ButtonDeckItem> targetMatchButton);
+    // Only the picture: it is shown small, beside the same figures written large.
     void InitBrokenItem(const Head& head, bool owned);
 
     // The border that marks the cards of the current deck.
