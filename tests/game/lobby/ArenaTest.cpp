@@ -66,7 +66,8 @@ TEST_F(ArenaTest, ADraftOutlastsARestartAndMidnight) {
     EXPECT_EQ(draft["_h"], beforeReroll["_h"]);
 
     Do("restart 86400");
-    Do("until scene Main");
+    Do("until popup DailyReward");
+    Do("key Escape");
     OpenArena();
     draft["ArenaEnterCount"] = 0;
     EXPECT_EQ(StoredArena(), draft);

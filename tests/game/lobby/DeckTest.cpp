@@ -51,6 +51,8 @@ TEST_F(DeckTest, EveryCardLeadsToDetailsThatFitInEveryLanguage) {
     for (int language = 0; language < LanguageCount; ++language) {
         LocalizationManager::SetLanguage(static_cast<Language>(language));
         Do("restart");
+        Do("until popup DailyReward");
+        Do("key Escape");
         Do("click buttonDeck");
         for (const Ref<ButtonDeckItem>& card : UiViewDeck::instance->BtnCardItems) {
             SCOPED_TRACE(fmt::format("head {} in language {}", card->injectedHead->Index, language));
