@@ -1,6 +1,7 @@
 #include "game/lobby/deck/ButtonDeckItem.h"
 
 #include "engine/ui/Text.h"
+#include "game/app/text/LocalizationManager.h"
 #include "game/data/Player.h"
 #include "game/data/tables/Head.h"
 #include "game/economy/cards/HeadCard.h"
@@ -61,12 +62,15 @@ void ButtonDeckItem::BaseInit(const Head& head, bool owned) {
 }
 
 void ButtonDeckItem::RefreshContent() {
-    const int materials = Player().FindCard(injectedHead->Index)->mt;
+    const CardData& record = *Player().FindCard(injectedHead->Index);
     const bool canGrow = isOwned && injectedHead->CheckNotMaxClass();
+    // The collection gives these for the heads that are not owned too.
+    card->cardClass->object->Parent()->Show();
+    card->cardClass->text = Localize("SCENE_HEADDETAIL_Class", record.lv);
     card->cardGauge->object->Show();
-    card->cardGauge->Show(*injectedHead, materials, canGrow);
+    card->cardGauge->Show(*injectedHead, record.mt, canGrow);
 
-    const bool upgradable = canGrow && materials >= injectedHead->GetUpgradeMat();
+    const bool upgradable = canGrow && record.mt >= injectedHead->GetUpgradeMat();
     btnClassUP->object->SetActive(upgradable);
     btnInfo->object->SetActive(!upgradable);
     btnEquip->object->SetActive(isOwned);
