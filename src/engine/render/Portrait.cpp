@@ -25,9 +25,9 @@ void Collect(const Blueprint& node, Placement placement, std::vector<Piece>& pie
     if (!properties["active"].Or(true)) return;
     const Vec3 shift = properties["portraitShift"].Or(Vec3(0));
     placement.toPixels = glm::translate(placement.toPixels, shift) * ReadPlace(properties);
+    placement.side = properties["side"].Or(placement.side);
     if (const Data& parts = properties["parts"]) {
         placement.tint = placement.tint * properties["color"].Or(Color());
-        placement.side = properties["side"].Or(placement.side);
         pieces.push_back({&Sculpture::Load(parts)->Fine(), placement});
     }
     for (const Blueprint& child : node.children) Collect(child, placement, pieces);

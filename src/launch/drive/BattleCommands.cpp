@@ -130,6 +130,13 @@ const Command league("league", [](Driver& driver, Words& words) -> Json {
     return {};
 });
 
+const Command boss("boss", [](Driver& driver, Words& words) -> Json {
+    const int bossIndex = words.Integer("INDEX");
+    words.End();
+    SimplePlayer(driver).EnterBoss(bossIndex);
+    return {};
+});
+
 const Command play("play", [](Driver& driver, Words& words) -> Json {
     const std::string what = words.Choice({"placement", "fight", "round", "run"});
     words.End();

@@ -9,6 +9,8 @@
 #include "game/battle/stage/flow/StageManager.h"
 #include "game/battle/stage/spawn/PlayerSpawnManager.h"
 #include "game/battle/units/LifeObjectBase.h"
+#include "game/data/tables/BossStage.h"
+#include "game/data/tables/BossStageDataManager.h"
 #include "game/data/tables/Head.h"
 #include "launch/drive/Buttons.h"
 #include "launch/drive/Command.h"
@@ -54,12 +56,27 @@ Vec2 SimplePlayer::OnScreen(Vec3 point) {
     return FlipY(Camera::Main()->WorldToScreen(point));
 }
 
-void SimplePlayer::EnterLeague(GameMode mode) {
+void SimplePlayer::ReachLobby() {
     const auto inLobby = [] { return Scenes::Current() == "Main" && ScreenPart::Of("loading") == false; };
     const auto asksToSignIn = [] { return Button::IsReady("SignInAnonymous"); };
     driver.StepUntil([&] { return inLobby() || asksToSignIn(); }, Command::UsualPatience);
     if (!inLobby()) driver.Do("tap SignInAnonymous");
     driver.Do("until scene Main");
+}
+
+void SimplePlayer::EnterBoss(int bossIndex) {
+    ReachLobby();
+    const auto& bosses = BossStageDataManager::instance->LocalBossStageDataList;
+    if (bossIndex < 0 || bossIndex >= std::ssize(bosses)) throw CommandError("there is no boss {}", bossIndex);
+    GameModeManager::instance->gameMode = GameMode::Boss;
+    GameModeManager::instance->SOBossStage = &bosses[bossIndex];
+    LoadingManager::instance->MoveSceneBossGameScene();
+    driver.Do("until scene BossGame");
+    AwaitPlacement();
+}
+
+void SimplePlayer::EnterLeague(GameMode mode) {
+    ReachLobby();
     GameModeManager::instance->gameMode = mode;
     LoadingManager::instance->MoveSceneNormalGameScene();
     driver.Do("until scene NormalGame");
@@ -128,8 +145,9 @@ bool SimplePlayer::PlayRound() {
 }
 
 bool SimplePlayer::PlayRun() {
+    const int rounds = GameModeManager::instance->gameMode == GameMode::Boss ? BossStage::Rounds : rules::leagueRounds;
     while (PlayRound()) {
-        if (StageManager::instance->RoundCount > rules::leagueRounds) return true;
+        if (StageManager::instance->RoundCount > rounds) return true;
     }
     return false;
 }

@@ -24,6 +24,7 @@ public:
 
     // Set-up: signs in if need be, and goes to the first placement of a run without paying for it.
     void EnterLeague(game::GameMode mode);
+    void EnterBoss(int bossIndex);
 
     // Waits for the placement, then buys, merges and powers up until nothing more is worth doing.
     void Place();
@@ -34,6 +35,7 @@ public:
     bool PlayRun();
 
 private:
+    void ReachLobby();
     void AwaitPlacement();
     bool MergeOnce();
     bool SpendOnce();

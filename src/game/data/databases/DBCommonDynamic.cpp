@@ -30,6 +30,12 @@ void DBCommonDynamic::InitDB(const std::string& suffix) {
     BossRankData = {};
 }
 
+void DBCommonDynamic::UpdateBossData(int bossIndex, std::function<void(game::BossData&)> update) {
+    const auto record = BossData.Find(&game::BossData::BossIndex, bossIndex);
+    if (!record) return Log::Error("boss {} has no shared record", bossIndex);
+    NetworkManager::instance->AddTask(record->DownloadAndUploadData(std::move(update)));
+}
+
 void DBCommonDynamic::DownloadBossRankData(int bossIndex, Callback action) {
     // Emptied, so that a boss whom nobody has beaten never shows another's winners.
     BossRankData = {PlusAddress, ClearsPath(bossIndex)};

@@ -13,6 +13,8 @@ class DBCommonDynamic : public Singleton<DBCommonDynamic, DBInstance> {
 public:
     void InitDB(const std::string& suffix) override;
 
+    // Changes a boss's shared counters in the background. A boss that has none is only logged.
+    void UpdateBossData(int bossIndex, std::function<void(game::BossData&)> update);
     // Reads the ten newest clears of a boss into BossRankData, oldest first. `action` runs only if there are any.
     void DownloadBossRankData(int bossIndex, Callback action);
     // Adds the player to those who beat it.

@@ -7,6 +7,9 @@ namespace game {
 
 class BossData : public Record<BossData> {
 public:
+    // The share of the tries that were won, in per cent; 0 before the first.
+    double WinRate() const { return TryCount == 0 ? 0 : 100.0 * SuccessCount / TryCount; }
+
     int BossIndex = 0;
     int TryCount = 0;
     int SuccessCount = 0;

@@ -1,21 +1,18 @@
 // One enemy's place in one round of a boss stage. Each round picks one head of a group for all of that group's rows.
 #pragma once
 
+#include <vector>
+
 #include "game/Prelude.h"
 
 namespace game {
 
 struct BossStage {
-    void Bind(Binder& bind) {
-        bind.Required("StageIndex", StageIndex);
-        bind.Required("RoundCount", RoundCount);
-        bind.Required("Pos", Pos);
-        bind.Required("GroupIndex", GroupIndex);
-        bind.Field("ClassLv", ClassLv);
-        bind.Field("PowerLv", PowerLv);
-        bind.Field("MergeLv", MergeLv);
-        bind.Field("KingHeadBuff", KingHeadBuff);
-    }
+    // The last is the boss's own.
+    static constexpr int Rounds = 8;
+
+    // The rows of one file of tables/boss-stages, which draws each round's board as a grid of groups.
+    static std::vector<BossStage> ReadRows(const Data& file);
 
     int StageIndex = 0;
     int RoundCount = 0;

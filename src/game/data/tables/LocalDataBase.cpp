@@ -46,7 +46,7 @@ void LocalDataBase::Bind(Binder& bind) {
 void LocalDataBase::OnCreated() {
     LoadHeads();
     for (const std::string& file : Content::List("tables/boss-stages")) {
-        for (const Data& row : Content::Load(file).Items()) BossStageList.push_back(row.As<BossStage>());
+        std::ranges::copy(BossStage::ReadRows(Content::Load(file)), std::back_inserter(BossStageList));
     }
     for (const std::string& file : Content::List("tables/head-groups")) {
         HeadGroupList.merge(Content::Load(file).As<decltype(HeadGroupList)>());

@@ -44,7 +44,7 @@ public:
     std::vector<const game::Head*> SummonedHead;
     std::vector<const game::Head*> WholeList;
     const std::vector<SOItem>& ProductList = SOItem::Catalogue();
-    // Every file in tables/boss-stages is a list of rows, and every one in tables/head-groups a map of groups.
+    // From every file in tables/boss-stages, and in tables/head-groups.
     std::vector<BossStage> BossStageList;
     std::map<int, std::vector<int>> HeadGroupList;
     Template Placeholder404;

@@ -1,0 +1,20 @@
+// Opens the list of those who last beat one boss.
+#pragma once
+
+#include "game/app/ui/UIButton.h"
+#include "game/data/shared/BossData.h"
+
+namespace game {
+
+struct SOBossStage;
+
+class ButtonBossRank : public UIButton {
+public:
+    void Bind(Binder& bind) override;
+
+    // The boss, and its counters.
+    const SOBossStage* injectedBossRankData = nullptr;
+    BossData injectedBossData;
+};
+
+}  // namespace game
