@@ -29,7 +29,7 @@ add_suite(engine-tests 2 SOURCES tests/engine/*.cpp USES engine LIBRARIES)
 add_suite(backend-tests 4 SOURCES tests/backend/*.cpp tests/rules/*.cpp USES backend rules LIBRARIES sandbox)
 add_dependencies(backend-tests quarnel-server)
 add_suite(game-tests 8 SOURCES tests/game/*.cpp tests/cloud/*.cpp USES ${whole_game} LIBRARIES sandbox)
-add_dependencies(game-tests quarnel-server)
+add_dependencies(game-tests quarnel-server quarnel-drive)
 
 # A script's first line may give the driver's arguments: "# args: --skip-tutorial --seed 3".
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/play/*.drive)
