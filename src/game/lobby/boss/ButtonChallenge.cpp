@@ -12,15 +12,15 @@ REGISTER_COMPONENT(ButtonChallenge);
 
 void ButtonChallenge::Bind(Binder& bind) {
     UIButton::Bind(bind);
-    bind.Action("Challenge", &ButtonChallenge::Challenge);
+    bind.Action("Challenge", [this] { Challenge(*injectedBossData); });
 }
 
-void ButtonChallenge::Challenge() {
+void ButtonChallenge::Challenge(const SOBossStage& boss) {
     // A second tap while the lobby fades.
     if (LoadingManager::instance->IsLoading()) return;
     Player().HasBossTicket = false;
-    GameModeManager::instance->SOBossStage = injectedBossData;
-    DBCommonDynamic::instance->UpdateBossData(injectedBossData->BossIndex, [](BossData& record) { ++record.TryCount; });
+    GameModeManager::instance->SOBossStage = &boss;
+    DBCommonDynamic::instance->UpdateBossData(boss.BossIndex, [](BossData& record) { ++record.TryCount; });
     GameModeManager::instance->gameMode = GameMode::Boss;
     LoadingManager::instance->MoveSceneBossGameScene();
     Player().UploadData();

@@ -9,12 +9,12 @@ struct SOBossStage;
 
 class ButtonChallenge : public UIButton {
 public:
+    static void Challenge(const SOBossStage& boss);
+
     void Bind(Binder& bind) override;
     void Init(const SOBossStage& boss) { injectedBossData = &boss; }
 
 private:
-    void Challenge();
-
     const SOBossStage* injectedBossData = nullptr;
 };
 

@@ -2,7 +2,6 @@
 
 #include "engine/device/Application.h"
 #include "engine/device/Settings.h"
-#include "game/app/ResourceManager.h"
 #include "game/app/text/Format.h"
 #include "game/app/text/LocalizationManager.h"
 #include "game/app/ui/ToastManager.h"
@@ -106,7 +105,7 @@ void UiViewMain::ResumeTutorial() {
         {tutorials.Tutorial3_1, "Tutorial3_1"},
     };
     for (const auto& [status, popup] : resumable) {
-        if (status != TutorialStatus::Progress || !ResourceManager::GetPopupPrefab(popup)) continue;
+        if (status != TutorialStatus::Progress) continue;
         UIPopupNavigation::Push(popup);
         return;
     }

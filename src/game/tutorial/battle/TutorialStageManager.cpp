@@ -73,6 +73,7 @@ void TutorialStageManager::RoundReady(int round) {
 }
 
 void TutorialStageManager::SpawnFormation(int round) {
+    Log::Info("상대방 소환");
     if (round > std::ssize(script.rounds)) return;
     const Round& formation = script.rounds[round - 1];
     for (const Placement& enemy : formation.enemies) Place(enemy, true)->SetBalanceFactor(formation.balanceFactor);
@@ -102,6 +103,7 @@ void TutorialStageManager::PlacePlayerHead(const Placement& placement) {
     SpawnManager::PopIn(*Place(placement, false));
     RefreshJumpHeadSetting();
     PlayerSpawnManager::instance->RefreshSpriteMergeable();
+    PlayerSpawnManager::instance->EventOnSpawn.Raise();
 }
 
 void TutorialStageManager::StartWave() {
