@@ -206,7 +206,10 @@ public:
     void ClearBuff();
     int CountBuffs(std::string_view name) const;
     bool HasEffects() const { return !buffList.empty() || !tickList.empty() || !statusList.empty(); }
-    void AddTick(TickEvent tick);
+    // Answers the tick that now runs: the new one, or its namesake when it does not stack.
+    std::shared_ptr<TickEvent> AddTick(TickEvent tick);
+    // Takes that very tick, and none of its namesakes.
+    void RemoveTick(const std::shared_ptr<TickEvent>& tick);
     void ClearTickEvent();
     void AddStatus(Status status);
     void RemoveStatus(std::string_view name);

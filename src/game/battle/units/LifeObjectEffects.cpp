@@ -62,11 +62,12 @@ int LifeObjectBase::CountBuffs(std::string_view name) const {
     return static_cast<int>(std::ranges::count(buffList, name, &Buff::StatusName));
 }
 
-void LifeObjectBase::AddTick(TickEvent newTick) {
+std::shared_ptr<TickEvent> LifeObjectBase::AddTick(TickEvent newTick) {
     const auto namesake = Oldest(tickList, newTick.StatusName);
     if (namesake && !newTick.IsOverlapBuff) {
         namesake->InitTick(tickTimer);
-        return LogRefusal();
+        LogRefusal();
+        return namesake;
     }
 
     const auto tick = std::make_shared<TickEvent>(std::move(newTick));
@@ -75,6 +76,11 @@ void LifeObjectBase::AddTick(TickEvent newTick) {
     // Listed before it fires, so that it is cleared with the others if that kills the unit.
     tickList.push_back(tick);
     tick->InitTick(tickTimer);
+    return tick;
+}
+
+void LifeObjectBase::RemoveTick(const std::shared_ptr<TickEvent>& tick) {
+    if (std::erase(tickList, tick) > 0 && !Oldest(tickList, tick->StatusName)) tick->BuffParticle.Return();
 }
 
 void LifeObjectBase::ClearTickEvent() {
@@ -105,26 +111,29 @@ void LifeObjectBase::ResetTickEvent() {
     tickTimer = 0;
     for (const auto& tick : std::vector(tickList)) {
         tick->TickCheck = false;
-        if (tick->TickCount > 0) continue;
-        std::erase(tickList, tick);
-        if (!Oldest(tickList, tick->StatusName)) tick->BuffParticle.Return();
+        if (tick->TickCount <= 0) RemoveTick(tick);
     }
 }
 
 void LifeObjectBase::AddStatus(Status status) {
     if (std::ranges::find(statusList, status.statusName, &Status::statusName) == statusList.end()) {
-        status.particleObject = EffectParticle::Borrow(status.statusName, TransformDisableOnDead);
+        if (status.hasParticle)
+            status.particleObject = EffectParticle::Borrow(status.statusName, TransformDisableOnDead);
+        if (status.particleObject) ExternalDeadDelegate.Subscribe(this, status.actionInActivate);
     } else if (!status.isOverlapBuff) {
         return Log::Info("{} : 종첩 불가능한 상태이상 중첩 적용 실패", status.statusName);
     }
-    statusList.push_back(std::move(status));
+    statusList.push_back(status);
+    status.actionActivate();
 }
 
 void LifeObjectBase::RemoveStatus(std::string_view name) {
     const auto status = std::ranges::find(statusList, name, &Status::statusName);
     if (status == statusList.end()) return;
-    status->particleObject.Return();
+    const Status ended = std::move(*status);
     statusList.erase(status);
+    ended.actionInActivate();
+    ended.particleObject.Return();
 }
 
 void LifeObjectBase::Stun(float seconds) {
@@ -151,7 +160,6 @@ void LifeObjectBase::OnStartStun() {
     isInStun = true;
     stunObject->EnableParticle();
     animator->SetBool("stun", true);
-    animator->SetBool("stun", true);
     StopWalking();
 }
 
@@ -160,7 +168,6 @@ void LifeObjectBase::OnEndStun() {
     NavMeshObstacle->enabled = false;
     WorldManager::instance->BuildNavMesh();
     stunObject->DisableParticle();
-    animator->SetBool("stun", false);
     animator->SetBool("stun", false);
 }
 

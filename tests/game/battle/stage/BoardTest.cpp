@@ -1,4 +1,5 @@
 #include "game/battle/stage/LeagueTest.h"
+#include "game/economy/quest/QuestManager.h"
 
 namespace {
 
@@ -20,6 +21,11 @@ TEST_F(BoardTest, OnlyEqualHeadsOfOneLevelMerge) {
                              {100, 9, 100, 9, false},
                              {100, 1, 100, 2, false},
                              {100, 1, 101, 1, false},
+                             {308, 2, 101, 2, true},
+                             {101, 2, 308, 2, true},
+                             {308, 9, 308, 9, true},
+                             {308, 2, 101, 3, false},
+                             {308, 1, 500, 1, false},
                              {500, 1, 500, 1, false}}) {
         SCOPED_TRACE(fmt::format("{}/{} onto {}/{}", drop.head, drop.level, drop.onto, drop.ontoLevel));
         ClearBoards();
@@ -102,6 +108,25 @@ TEST_F(BoardTest, BuffCellsStrengthenTheirHeadsForOneFightAtATime) {
         EXPECT_FLOAT_EQ(tough->HP, 1.3f * quick->HP);
         Do("until phase placement");
         EXPECT_FLOAT_EQ(tough->HP, quick->HP);
+    }
+}
+
+TEST_F(BoardTest, OnlyThePlayersFullBuffCellsCountForAQuest) {
+    Enter(GameMode::Buff);
+    SOQuest& goal = QuestManager::instance->ListSOQuest.front();
+    goal.QuestEventPoint = {QuestEventPoint::GameHas3Buff};
+    Player().QuestList.clear();
+    Player().QuestList.AddItem(Quest(goal.QuestIndex, QuestRewardType::Coin));
+    ClearBoards();
+    for (const Side side : {enemy, player}) {
+        Board(side).SetRandomPanelBuff();
+        for (const auto& [cell, status] : Board(side).DictionaryBuffPanels) {
+            Board(side).ActivatePanelBuff();
+            EXPECT_EQ(Player().QuestList[0]->SuccessCount, 0);
+            Spawn(side, 100, cell);
+        }
+        Board(side).ActivatePanelBuff();
+        EXPECT_EQ(Player().QuestList[0]->SuccessCount, side == player ? 1 : 0);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/battle/stage/LeagueTest.h"
 #include "game/battle/stage/camera/CameraManager.h"
 #include "game/battle/stage/flow/BalanceFactor.h"
+#include "game/battle/stage/flow/GameManager.h"
 #include "game/battle/stage/flow/GameModeManager.h"
 #include "game/battle/stage/reward/StageRewardManager.h"
 #include "game/data/battle/BattleData.h"
@@ -29,6 +30,18 @@ TEST_F(RoundTest, ASurrenderAfterTheFightChangesNothing) {
     EXPECT_EQ(Stage().RoundCount, 2);
     EXPECT_EQ(Player().LoseCount, 0);
     EXPECT_FALSE(Stage().IsSurrender);
+}
+
+TEST_F(RoundTest, ASurrenderDuringTheBattleCryCallsTheFightOff) {
+    Enter();
+    Spawn(player, 307, Board(player).GetEmptyPanel()->Pos);
+    Stage().StartWave();
+    ASSERT_TRUE(GameManager::instance->isInPiece);
+    Stage().IsSurrender = true;
+    Stage().EndBattle(false);
+    EXPECT_FALSE(driver.StepUntil([] { return !GameManager::instance->isInPiece; }, 4));
+    EXPECT_EQ(Player().LoseCount, 1);
+    Do("until button CompleteGame");
 }
 
 TEST_F(RoundTest, TheRewardOnTheResultScreenIsPaidOnce) {
@@ -69,6 +82,23 @@ TEST_F(RoundTest, WithoutOpponentsTheEntryIsGivenBack) {
     Settle();
     EXPECT_EQ(StoredPlayer()["Wing"], wings + 1);
     EXPECT_EQ(Settings::GetInt("CompleteGame", 1), 1);
+}
+
+TEST_F(RoundTest, WithoutOpponentsTheArenasTicketAndDeckAreGivenBack) {
+    Player().ArenaData.HasArenaTicket = Player().ArenaData.CompleteDeckBuild = false;
+    Player().UploadData();
+    Settle();
+    const int wings = Player().Wing;
+    Do("net fail /api/v1/battle/load");
+    GameModeManager::instance->gameMode = GameMode::Arena;
+    LoadingManager::instance->MoveSceneArenaGameScene();
+    Do("until popup IAPRequestFail");
+    Do("until scene Main");
+    Settle();
+    const launch::Json stored = StoredPlayer();
+    EXPECT_EQ(stored["ArenaData"]["HasArenaTicket"], true);
+    EXPECT_EQ(stored["ArenaData"]["CompleteDeckBuild"], true);
+    EXPECT_EQ(stored["Wing"], wings);
 }
 
 TEST_F(RoundTest, WhatAServedBoardCannotMeanIsLeftOut) {

@@ -42,6 +42,25 @@ TEST_F(RunTest, NobodyLeavesTheFloorOrIdlesBesideAnEnemy) {
     EXPECT_GT(Stage().RoundCount, 3);
 }
 
+class ReportTest : public LeagueTest, public testing::WithParamInterface<GameMode> {};
+
+// A result that the backend refuses opens the failure popup.
+TEST_P(ReportTest, TheBackendTakesEveryBoardOfAWholeRun) {
+    Enter(GetParam());
+    if (GetParam() != GameMode::Normal) Do("click buttonExplainClose");
+    for (int round = 1; round <= 11; ++round) {
+        SCOPED_TRACE(round);
+        Do("play placement");
+        Do("clear enemy");
+        Do("play fight");
+        Settle();
+        Do("expect not popup IAPRequestFail");
+    }
+    EXPECT_EQ(Player().FinalWinCount, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ReportTest, testing::Values(GameMode::Normal, GameMode::Tween, GameMode::Buff));
+
 TEST_F(RunTest, AMeleeHeadWalksRoundItsOwnFrontLine) {
     Enter();
     ClearBoards();

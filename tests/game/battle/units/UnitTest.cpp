@@ -207,6 +207,30 @@ TEST_F(UnitTest, ATickFiresAtOnceAndThenEverySecond) {
     EXPECT_FALSE(unit->HasEffects());
 }
 
+TEST_F(UnitTest, ARemovedTickLeavesItsNamesakeRunning) {
+    const Unit unit = Ally(100, 1, 1);
+    int kept = 0;
+    int removed = 0;
+    const auto add = [&](int& count) {
+        return unit->AddTick(
+            {.StatusName = "Burn", .IsOverlapBuff = true, .TickCount = 2, .ActionTickEvent = [&count] { ++count; }});
+    };
+    add(kept);
+    unit->RemoveTick(add(removed));
+    World::Run(4);
+    EXPECT_EQ(std::pair(kept, removed), std::pair(3, 1));
+}
+
+TEST_F(UnitTest, AStatusActsOnceAsItComesAndOnceAsItGoes) {
+    const Unit unit = Ally(100, 1, 1);
+    int depth = 0;
+    const Status mark{.statusName = "Mark", .actionActivate = [&] { ++depth; }, .actionInActivate = [&] { --depth; }};
+    for (int i = 0; i < 2; ++i) unit->AddStatus(mark);
+    EXPECT_EQ(depth, 1);
+    for (int i = 0; i < 2; ++i) unit->RemoveStatus("Mark");
+    EXPECT_EQ(depth, 0);
+}
+
 TEST_F(UnitTest, ARevivedUnitStartsCleanAndFightsAgain) {
     const Unit unit = Ally(500, 4, 2);
     const Unit victim = Dummy(Enemy(100, 4, 2));

@@ -10,6 +10,14 @@ class HeadShield : public LifeObjectMelee {
 public:
     HeadShield() { turnsWhileActing = true; }
 
+    void Bind(Binder& bind) override {
+        LifeObjectMelee::Bind(bind);
+        bind.Action("StopAttack", &HeadShield::StopAttack);
+    }
+
+    // Lets go of the pose.
+    void StopAttack() { StartAttackAnimation(); }
+
     void AttackMidPoint() override {
         LifeObjectMelee::AttackMidPoint();
         StopAttackAnimation();
@@ -26,7 +34,7 @@ protected:
             return;
         }
         if (focusTarget && !isInAttackAction && HitZone().CheckHasEnemyInCollider()) TurnTowardTarget();
-        StartAttackAnimation();
+        StopAttack();
     }
 };
 

@@ -10,6 +10,8 @@ void _509Thrown::Bind(Binder& bind) {
     LifeObjectRange::Bind(bind);
     bind.Field("HasWeapon", HasWeapon);
     bind.Required("prefabSkillBullet", prefabSkillBullet);
+    bind.Action("ChangeToSkillBullet", &_509Thrown::ChangeToSkillBullet);
+    bind.Action("ChangeToNormalBullet", &_509Thrown::ChangeToNormalBullet);
 }
 
 void _509Thrown::InitHead(Ref<SpawnManager> spawner, Ref<LifeObjectModel> model) {
@@ -27,7 +29,7 @@ void _509Thrown::Strike() {
     if (IsManaFull) {
         PlayEffect("PrefabParticleThrownSkill", Position(), 0.5f);
         SetCurrentMana(0);
-        isSkillBullet = true;
+        ChangeToSkillBullet();
     }
     Attack();
 }
@@ -47,7 +49,7 @@ void _509Thrown::AttackMidPoint() {
 
 void _509Thrown::EndAttackAction() {
     LifeObjectRange::EndAttackAction();
-    isSkillBullet = false;
+    ChangeToNormalBullet();
 }
 
 void _509Thrown::ReturnWeapon() {
@@ -73,7 +75,7 @@ void _509Thrown::IncreaseBuffAttackSpeed(float amount) {
 
 void _509Thrown::Revive() {
     LifeObjectRange::Revive();
-    isSkillBullet = false;
+    ChangeToNormalBullet();
     ReturnWeapon();
 }
 

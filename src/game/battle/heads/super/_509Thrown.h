@@ -23,6 +23,9 @@ protected:
     void Strike() override;
 
 private:
+    // Which weapon the next throw sends.
+    void ChangeToSkillBullet() { isSkillBullet = true; }
+    void ChangeToNormalBullet() { isSkillBullet = false; }
     void IncreaseBuffAttackSpeed(float amount);
 
     Template prefabSkillBullet;

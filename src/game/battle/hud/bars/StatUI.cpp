@@ -44,7 +44,7 @@ void StatUI::InitStatUI(Ref<LifeObjectBase> unit) {
     HealthBarDecreaseBack.sprite->color = colors.decrease;
     HealthBarIncreaseBack.sprite->color = colors.increase;
     for (SlidingBar* bar : {&ShieldBarFront, &ShieldBarBack, &ManaBar}) bar->JumpTo(0);
-    ManaBar.SetActive(unit->IsSuperHead && unit->ManaPool > 0);
+    unit->IsSuperHead && unit->ManaPool > 0 ? EnableManaGauge() : DisableManaGauge();
     RefreshStatUI(*unit);
     SetUIEndWave();
     if (!GameManager::instance->isInPiece) SetUIStartWave();
@@ -56,7 +56,7 @@ bool StatUI::IsOrphaned() const {
 }
 
 void StatUI::Enable() {
-    object->Show();
+    EnableStatUI();
     Follow();
 }
 
@@ -130,13 +130,17 @@ void StatUI::EndInvincible() {
 }
 
 void StatUI::SetUIStartWave() {
-    StatBarObject->Show();
+    EnableCanvasStatBar();
     for (const auto& grade : GradeList) grade->SetUIStartWave();
 }
 
 void StatUI::SetUIEndWave() {
-    StatBarObject->Hide();
+    DisableCanvasStatBar();
     for (const auto& grade : GradeList) grade->SetUIEndWave();
+    ResetStatBar();
+}
+
+void StatUI::ResetStatBar() {
     HealthBar.sprite->color = healthFrontColor;
     ManaBar.sprite->color = manaColor;
 }

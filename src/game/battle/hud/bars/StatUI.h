@@ -26,12 +26,22 @@ public:
     void FlashCircleMana();
     void StartInvincible();
     void EndInvincible();
+    // Gives the bars their resting colours at once.
+    void ResetStatBar();
+    Color GetHealthBarColor() const { return healthFrontColor; }
 
     void SetUIStartWave();
     void SetUIEndWave();
     void Follow();
     void Enable();
-    void Disable(bool /*isTemp*/) { object->Hide(); }
+    void Disable(bool /*isTemp*/) { DisableStatUI(); }
+    // Show and hide all of it, the bars without the stars, and the mana bar alone.
+    void EnableStatUI() { object->Show(); }
+    void DisableStatUI() { object->Hide(); }
+    void EnableCanvasStatBar() { StatBarObject->Show(); }
+    void DisableCanvasStatBar() { StatBarObject->Hide(); }
+    void EnableManaGauge() { ManaBar.SetActive(true); }
+    void DisableManaGauge() { ManaBar.SetActive(false); }
 
 protected:
     void LateUpdate() override { Follow(); }

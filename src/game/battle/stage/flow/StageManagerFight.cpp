@@ -80,8 +80,7 @@ void StageManager::RefreshJumpHeadSetting() {
 void StageManager::JumpSetting() {
     ForEachUnit([](LifeObjectBase& unit, bool isEnemy) {
         if (!unit.IsJump || !unit.Panel) return;
-        const auto otherBoard = SpawnManager::GetSpawnManager(!isEnemy)->panelManager;
-        const auto landing = otherBoard->ReserveJumpPosition(unit.JumpType, *unit.Panel);
+        const auto landing = SpawnManager::GetSpawnManager(!isEnemy)->GetJumpPosition(unit.JumpType, *unit.Panel);
         unit.IsJumpAvailable = landing.has_value();
         if (landing) unit.SetJumpPosition(*landing);
     });

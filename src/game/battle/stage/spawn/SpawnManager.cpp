@@ -139,6 +139,10 @@ void SpawnManager::UnlockPanels() {
     panelManager->UnlockPanels();
 }
 
+std::optional<Vec3> SpawnManager::GetJumpPosition(JumpType type, const Panel& from) {
+    return panelManager->ReserveJumpPosition(type, from);
+}
+
 void SpawnManager::RecordTopHPBar() {
     originTotalHP = 0;
     for (const auto& unit : SpawnManagerObjectList) {

@@ -15,6 +15,7 @@ class LifeObjectBase;
 class Panel;
 class PanelManager;
 class TopHPBar;
+enum class JumpType;
 enum class Region;
 
 class SpawnManager : public Component {
@@ -75,6 +76,8 @@ public:
     void Clear();
     void LockPanels();
     void UnlockPanels();
+    // Reserves a place on this side's board for a jumper that stands on `from`.
+    std::optional<Vec3> GetJumpPosition(JumpType type, const Panel& from);
 
     void RecordTopHPBar();
     void RefreshTopHPBar();

@@ -65,6 +65,7 @@ void SpawnManager::HeadPowerUp(const Head& head) {
 void SpawnManager::RefreshStat() {
     for (const auto& unit : SpawnManagerObjectList) {
         const Head* head = LocalDataBase::instance->FindHead(unit->Index);
+        if (!head) Log::Error("RefreshStat {} 못찾음!", unit->object->name);
         // A head from outside the deck keeps the levels that it was made with.
         if (!head || !GameDataManager->CheckHasHeadData(*head)) continue;
         unit->SetStat(*head, GameDataManager->GetHeadPowerByIndex(*head), GameDataManager->GetHeadClassByIndex(*head),

@@ -16,6 +16,8 @@ public:
 
     // Does nothing once the pool has taken the particle back by itself.
     void Return() const;
+    // Whether one was lent.
+    explicit operator bool() const { return loan != nullptr; }
 
 private:
     struct Loan {

@@ -13,6 +13,10 @@ struct Status {
     // Whether several of this name may be on one unit.
     bool isOverlapBuff = false;
 
+    bool hasParticle = true;
+    std::function<void()> actionActivate = [] {};
+    // Runs at its removal and, if it shows a particle, also when its unit dies.
+    std::function<void()> actionInActivate = [] {};
     EffectParticle particleObject;
 };
 

@@ -85,7 +85,7 @@ float BulletBase::LevelDistanceToTarget() const {
 }
 
 UnitList BulletBase::EnemiesInDamageZone() const {
-    return TriggerDamageZone && bulletOwner ? TriggerDamageZone->EnemiesOf(*bulletOwner) : UnitList();
+    return TriggerDamageZone ? TriggerDamageZone->GetEnemyLifeObjectList() : UnitList();
 }
 
 void BulletBase::TriggerEnter(Ref<LifeObjectBase> other) {

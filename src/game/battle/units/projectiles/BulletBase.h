@@ -25,6 +25,7 @@ public:
     virtual void InitBullet(Ref<LifeObjectBase> owner, Ref<LifeObjectBase> target, Vec3 firePos, float harm);
     // A unit touches it.
     void TriggerEnter(Ref<LifeObjectBase> other);
+    Ref<LifeObjectBase> Owner() const { return bulletOwner; }
 
 protected:
     void OnCreated() override;

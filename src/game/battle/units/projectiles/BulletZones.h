@@ -8,6 +8,11 @@ namespace game {
 class BulletBase;
 
 class BulletDamageZoneCollider : public UnitZone {
+public:
+    // The living units inside: the shooter's enemies, and its own side.
+    UnitList GetEnemyLifeObjectList() const;
+    UnitList GetPlayerLifeObjectList() const;
+
 protected:
     void OnCreated() override;
     void OnUnitEnter(Ref<LifeObjectBase> unit) override;

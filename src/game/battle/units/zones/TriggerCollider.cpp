@@ -8,12 +8,6 @@ void TriggerCollider::OnCreated() {
     parent = object->GetInParents<LifeObjectBase>();
 }
 
-UnitList TriggerCollider::Allies() const {
-    UnitList allies = ObjectList;
-    std::erase_if(allies, [this](const auto& unit) { return !unit || unit->IsDead || !unit->IsAllyOf(*parent); });
-    return allies;
-}
-
 bool TriggerCollider::CheckHasEnemyInCollider() const {
     return std::ranges::any_of(ObjectList, [this](const auto& unit) { return unit && !unit->IsAllyOf(*parent); });
 }

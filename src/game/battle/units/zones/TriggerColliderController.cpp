@@ -23,6 +23,10 @@ void TriggerColliderController::DisableCollider() {
     for (const auto& zone : zones) zone->DisableCollider();
 }
 
+void TriggerColliderController::ClearCollider() {
+    for (const auto& zone : zones) zone->ClearCollider();
+}
+
 void TriggerColliderController::ColliderUnFollow(Ref<LifeObjectBase> unit) {
     for (const auto& zone : zones) zone->ColliderUnFollow(unit);
 }

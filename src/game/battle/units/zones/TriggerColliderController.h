@@ -16,6 +16,8 @@ public:
 
     void EnableCollider();
     void DisableCollider();
+    // Empties the zones, and leaves them as they are switched.
+    void ClearCollider();
     void ColliderUnFollow(Ref<LifeObjectBase> unit);
 
     // The unit's reach, and what its blow covers. Only melee units have them.

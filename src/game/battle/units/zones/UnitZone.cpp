@@ -10,10 +10,10 @@ void UnitZone::OnBound() {
     collider = object->Get<Collider>();
 }
 
-UnitList UnitZone::EnemiesOf(const LifeObjectBase& unit) const {
-    UnitList enemies = ObjectList;
-    std::erase_if(enemies, [&](const auto& other) { return !other || other->IsDead || other->IsAllyOf(unit); });
-    return enemies;
+UnitList UnitZone::Living(bool isEnemy) const {
+    UnitList units = ObjectList;
+    std::erase_if(units, [&](const auto& other) { return !other || other->IsDead || other->IsEnemy != isEnemy; });
+    return units;
 }
 
 bool UnitZone::Contains(Ref<LifeObjectBase> unit) const {

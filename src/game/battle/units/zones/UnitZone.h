@@ -13,8 +13,9 @@ public:
 
     // A snapshot, in order of entry.
     UnitList GetLifeObjectList() const { return ObjectList; }
-    // The living ones that are not on that unit's side.
-    UnitList EnemiesOf(const LifeObjectBase& unit) const;
+    // The living ones that are on that unit's side, and those that are not.
+    UnitList AlliesOf(const LifeObjectBase& unit) const { return Living(unit.IsEnemy); }
+    UnitList EnemiesOf(const LifeObjectBase& unit) const { return Living(!unit.IsEnemy); }
     bool Contains(Ref<LifeObjectBase> unit) const;
 
     void EnableCollider() { collider->SetEnabled(true); }
@@ -41,6 +42,8 @@ protected:
     UnitList ObjectList;
 
 private:
+    UnitList Living(bool isEnemy) const;
+
     Ref<Collider> collider;
 };
 
