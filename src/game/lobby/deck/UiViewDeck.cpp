@@ -2,6 +2,7 @@
 
 #include "game/data/Player.h"
 #include "game/data/tables/LocalDataBase.h"
+#include "game/economy/grants/RewardOpenDataManager.h"
 #include "game/lobby/deck/ButtonDeckItem.h"
 #include "game/lobby/deck/ButtonPreset.h"
 #include "game/lobby/deck/CardShelf.h"
@@ -45,6 +46,10 @@ void UiViewDeck::Bind(Binder& bind) {
 void UiViewDeck::OnCreated() {
     UIView::OnCreated();
     ShowHeadTab();
+    // The wallet leads to the shop, which may bring cards while this lies open beneath it.
+    RewardOpenDataManager::instance->EventOnPaid.Subscribe(this, [this] {
+        if (CheckIsActive()) UpdateContent();
+    });
 }
 
 void UiViewDeck::EnableCanvas() {

@@ -8,7 +8,9 @@
 #include "game/battle/units/model/LifeObjectModel.h"
 #include "game/data/Player.h"
 #include "game/data/tables/Head.h"
+#include "game/data/tables/LocalDataBase.h"
 #include "game/economy/cards/MaterialGauge.h"
+#include "game/economy/grants/RewardOpenDataManager.h"
 #include "game/lobby/deck/ButtonDeckItem.h"
 #include "game/lobby/deck/UiViewDeck.h"
 #include "game/lobby/deck/detail/ButtonClassUpgrade.h"
@@ -35,6 +37,10 @@ void UiViewHeadDetail::Bind(Binder& bind) {
 void UiViewHeadDetail::OnCreated() {
     HeadSheetView::OnCreated();
     labelOverPrice = textPClassUp->object->LocalPosition();
+    RewardOpenDataManager::instance->EventOnPaid.Subscribe(this, [this] {
+        if (!CheckIsActive()) return;
+        UpdateContent(*LocalDataBase::instance->FindHead(shownHead), Player().FindCard(shownHead)->own, false);
+    });
 }
 
 void UiViewHeadDetail::UpdateContent(const Head& head, bool owned, bool refreshModel) {
