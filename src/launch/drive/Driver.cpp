@@ -126,7 +126,7 @@ std::vector<std::string> Driver::Faults() const {
 }
 
 void Driver::Step(int steps) {
-    for (; steps > 0 && !HasQuit(); --steps) World::Step();
+    for (; steps > 0 && !HasQuit(); --steps, ++stepsTaken) World::Step();
 }
 
 void Driver::Wait(double seconds) {

@@ -54,6 +54,8 @@ public:
     // What commands are made of.
     void Step(int steps = 1);
     void Wait(double seconds);
+    // Since the driver was made, across restarts.
+    int64_t StepsTaken() const { return stepsTaken; }
     // False when it is still not so after that long.
     bool StepUntil(const std::function<bool()>& condition, double seconds);
     void Sleep(double seconds);
@@ -79,6 +81,7 @@ private:
     std::unique_ptr<engine::Renderer> renderer;
     std::unique_ptr<GameInstance> game;
     std::vector<std::string> earlierFaults;
+    int64_t stepsTaken = 0;
 };
 
 }  // namespace launch

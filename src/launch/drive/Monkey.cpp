@@ -1,0 +1,279 @@
+#include "launch/drive/Monkey.h"
+
+#include <fstream>
+
+#include "cloud/Client.h"
+#include "engine/core/Time.h"
+#include "game/data/Player.h"
+#include "game/data/UserDataManager.h"
+#include "launch/drive/Buttons.h"
+#include "launch/drive/Command.h"
+
+namespace launch {
+namespace {
+
+using namespace engine;
+using game::Player;
+
+// Seconds without headway: after the first, no restart or broken network may hide a dead end or pass for one.
+constexpr double troubleEnds = 20;
+constexpr double deadEnd = 900;
+
+std::string Pixel(const Json& pair) {
+    return fmt::format("{} {}", pair[0].get<int>(), pair[1].get<int>());
+}
+
+// How much a button draws the monkey, so that it gets into battles and does not give them all up.
+double Appeal(const std::string& description) {
+    static const std::pair<const char*, double> appeals[] = {
+        {"Quit", 0.05}, {"Surrender", 0.05}, {"League", 4}, {"buttonStart", 4}, {"HeadBuyButton", 20}};
+    for (const auto& [word, appeal] : appeals) {
+        if (description.find(word) != description.npos) return appeal;
+    }
+    return 1;
+}
+
+void CheckBalances(const Json& record, const char* where) {
+    for (const char* key : {"Coin", "Crystal", "Wing", "Medal", "FreeWingCount", "CardReward", "PremiumCardReward",
+                            "SpecialCardReward"}) {
+        if (record.at(key) < 0) throw CommandError("{} is {} in {}", key, record[key].dump(), where);
+    }
+    for (const Json& card : record.at("CardData")) {
+        if (card.at("mt") < 0) throw CommandError("a card is {} in {}", card.dump(), where);
+    }
+}
+
+const Command monkey("monkey", [](Driver& driver, Words& words) {
+    const double seconds = words.Seconds();
+    const int seed = words.Integer("SEED");
+    std::ofstream script;
+    if (!words.AtEnd()) {
+        script.open(words.Rest("FILE.drive"));
+        if (!script) throw CommandError("cannot write the script");
+    }
+    return Monkey(driver, seed, script.is_open() ? &script : nullptr).Play(seconds);
+});
+
+}  // namespace
+
+Json Monkey::Play(double seconds) {
+    for (int count = 0; now < seconds; ++count) {
+        LookAround();
+        Move();
+        Do("wait " + OneOf({"0.02", "0.1", "0.3", "0.3", "0.6", "1.5"}));
+        if (driver.HasQuit()) Do("restart");
+        if (const auto faults = driver.Faults(); !faults.empty())
+            throw CommandError("a fault after {:.0f} s, from {}: {}", now, place, faults.front());
+        if (count % 8 == 0) CheckRecords();
+    }
+    MendNetwork();
+    CheckRecords();
+    return {{"seconds", std::lround(now)}, {"visited", visited}, {"buttons", tapsOnButton.size()}, {"moves", moves}};
+}
+
+void Monkey::LookAround() {
+    const Json scene = ScreenPart::Of("scene");
+    Json open = ScreenPart::Of("views");
+    for (const Json& popup : ScreenPart::Of("popups")) open.push_back(popup);
+    visited.insert(scene.get<std::string>());
+    for (const Json& name : open) visited.insert(name.get<std::string>());
+
+    atHome = scene == "Main" && open.empty() && Button::IsReady("buttonSetting");
+    Json here = {scene, open};
+    if (const Json tutorial = ScreenPart::Of("tutorial"); !tutorial.is_null()) here.push_back(tutorial["step"]);
+    if (const Json battle = ScreenPart::Of("battle"); !battle.is_null()) {
+        if (battle["gold"] < 0) throw CommandError("the gold in hand is {}", battle["gold"].dump());
+        visited.insert("mode " + battle["mode"].get<std::string>());
+        here.insert(here.end(), {battle["round"], battle["phase"]});
+    }
+    place = here.dump();
+
+    if (atHome) placesSinceHome.clear();
+    if (placesSinceHome.insert(place).second) lastHeadway = now;
+    if (now - lastHeadway > deadEnd) throw CommandError("a dead end since {:.0f} s, at {}", lastHeadway, place);
+}
+
+void Monkey::CheckRecords() {
+    if (game::UserDataManager::AuthUID.empty()) return;
+    CheckBalances(driver.Do("record")["record"], "memory");
+    const Json stored = driver.Do("db get unique-static-a UserData/$uid")["value"];
+    if (stored.is_null()) return;
+    try {
+        game::UserData(Player()).ReadJSON(stored.dump());
+    } catch (const std::exception& error) {
+        throw CommandError("the stored record cannot be read: {}", error.what());
+    }
+    CheckBalances(stored, "the store");
+}
+
+void Monkey::Move() {
+    if (networkMends > 0 && now >= networkMends) MendNetwork();
+    if (now - lastHeadway < troubleEnds && Chance(0.015)) return Misfortune();
+    if (atHome && now >= nextFortune && networkMends == 0 && !cloud::Client::IsBusy()) return ChangeFortune();
+    if (Chance(0.25)) return Fidget();
+    if (Chance(0.1) && Button::IsReady("inputField")) return TypeProperName();
+
+    const Json tutorial = ScreenPart::Of("tutorial");
+    if (!tutorial.is_null() && tutorial["asks"] != "" && Chance(0.7)) return Do(tutorial["asks"]);
+    if (atHome && Chance(0.2) && Button::IsReady("buttonNormalLeague")) return Do("tap buttonNormalLeague");
+    if (!PlayBattle()) TapButton();
+}
+
+void Monkey::Fidget() {
+    switch (Below(10)) {
+        case 0:
+        case 1: return Do("key Escape");
+        case 2:
+        case 3: return Do("tap " + Anywhere());
+        case 4:
+        case 5: {
+            const std::string from = Anywhere();
+            return Do("drag " + from + " " + Anywhere());
+        }
+        case 6: {
+            const int notches = Below(41) - 20;
+            return Do(fmt::format("wheel {} {}", notches, Anywhere()));
+        }
+        case 7: return Do("type " + OneOf({"a", "Bob7", "한글", "<b>{0}", "./$[]", "😀", "WWWWWWWWWWWWWWWWWWWWWWWW"}));
+        case 8: return Do("key " + OneOf({"Backspace", "Return", "Left"}));
+        default:
+            // A finger that stays down while something else happens.
+            Do("press " + Anywhere());
+            Do(OneOf({"key Escape", "wait 1", "away 5"}));
+            Do("move " + Anywhere());
+            return Do("release");
+    }
+}
+
+// The less often a button has been tapped, the likelier it is.
+void Monkey::TapButton() {
+    std::string chosen;
+    Vec2 centre{};
+    double total = 0;
+    for (const Button& button : Button::All()) {
+        if (!button.IsReachable()) continue;
+        const std::string description =
+            fmt::format("{} {} {}", button.Name(), button.handler->TypeName(), fmt::join(button.Actions(), " "));
+        const double weight =
+            Appeal(description) * (button.IsEnabled() ? 1 : 0.1) / std::sqrt(1 + tapsOnButton[description]);
+        total += weight;
+        if (!Chance(weight / total)) continue;
+        chosen = description;
+        centre = button.Centre();
+    }
+    if (chosen.empty()) return;
+    ++tapsOnButton[chosen];
+    const std::string tap = fmt::format("tap {} {}", centre.x, centre.y);
+    Do(tap);
+    if (Chance(0.15)) Do(tap);
+}
+
+// The tutorial lets nobody on without one.
+void Monkey::TypeProperName() {
+    constexpr int longestEntry = 60;
+    Do("tap inputField");
+    for (int i = 0; i < longestEntry; ++i) Do("key Backspace");
+    Do(fmt::format("type Monkey{}", Below(100)));
+}
+
+// False when it leaves the move to a button.
+bool Monkey::PlayBattle() {
+    const Json battle = ScreenPart::Of("battle");
+    if (battle.is_null() || !ScreenPart::Of("popups").empty()) return false;
+    if (battle["phase"] == "fight" && Chance(0.7)) {
+        Do("wait 1");
+        return true;
+    }
+    if (battle["units"].empty() || Chance(0.7)) return false;
+
+    // With some help it sees the late rounds and the finals too.
+    if (battle["phase"] == "placement" && ScreenPart::Of("scene") != "TutorialGame" && Chance(0.3)) {
+        Do(OneOf({"gold 3000", "invincible player"}));
+        return true;
+    }
+    const Json& unit = battle["units"][Below(battle["units"].size())];
+    Json target = battle["cells"][Below(battle["cells"].size())];
+    for (const Json& other : battle["units"]) {
+        if (&other != &unit && other["head"] == unit["head"] && other["merge"] == unit["merge"] && Chance(0.7))
+            target = other;
+    }
+    if (Chance(0.8)) {
+        Do("drag " + Pixel(unit["at"]) + " " + Pixel(target["at"]));
+    } else {
+        Do("press " + Pixel(unit["at"]));
+        Do("move " + Anywhere());
+        Do(OneOf({"key Escape", "wait 3", "away 5"}));
+        Do("release");
+    }
+    return true;
+}
+
+void Monkey::Misfortune() {
+    constexpr double day = 86'400;
+    const double untilMidnight = day - std::fmod(Time::CalendarMs() / 1000, day);
+    const double absences[] = {1, 40, 700, 4000, std::max(0.0, untilMidnight - 3), untilMidnight + 1, day, 9 * day};
+    const double absence = absences[Below(std::size(absences))];
+    switch (Below(8)) {
+        case 0: return Do(fmt::format("restart {:.0f}", absence));
+        case 1:
+        case 2:
+        case 3: return Do(fmt::format("away {:.0f}", absence));
+        case 4: Do("net down"); break;
+        case 5: Do("net delay " + OneOf({"0.5", "2", "6", "20"})); break;
+        default: Do("net fail " + OneOf({"/", "/db", "/api"}));
+    }
+    networkMends = now + 1 + Below(25);
+}
+
+void Monkey::MendNetwork() {
+    Do("net up");
+    Do("net delay 0");
+    networkMends = 0;
+}
+
+// Mostly riches, which open every door; sometimes next to nothing, where a double charge shows as a debt.
+void Monkey::ChangeFortune() {
+    nextFortune = now + 60 + Below(240);
+    if (!Player().TutorialData.CheckOpeningComplete() || !driver.network.failing.empty()) return;
+    const bool rich = Chance(0.7);
+    Json changes = {
+        {"Coin", Below(rich ? 200'000 : 1200)}, {"Crystal", Below(rich ? 5000 : 120)}, {"Wing", Below(rich ? 12 : 2)}};
+    for (const char* gauge : {"CardReward", "PremiumCardReward", "SpecialCardReward"}) {
+        if (Chance(0.3)) changes[gauge] = Below(130);
+    }
+    if (Chance(0.2)) changes["HasBossTicket"] = true;
+    if (Chance(0.3)) changes["MMR"] = Player().MMR + Below(300);
+    Do("patch " + changes.dump());
+    // The home screen reads the ticket as it opens.
+    if (changes.contains("HasBossTicket")) Do("restart");
+}
+
+void Monkey::Do(const std::string& command) {
+    if (driver.HasQuit() && command != "restart") return;
+    if (script) *script << command << std::endl;
+    const std::string verb = Words(command).Word("a command");
+    ++moves[verb];
+    const int64_t before = driver.StepsTaken();
+    driver.Do(command);
+    now += static_cast<double>(driver.StepsTaken() - before) / Time::StepsPerSecond;
+    if (verb == "restart") placesSinceHome.clear();
+}
+
+bool Monkey::Chance(double probability) {
+    return static_cast<double>(dice()) <= probability * std::mt19937::max();
+}
+
+int Monkey::Below(size_t limit) {
+    return static_cast<int>(dice() % limit);
+}
+
+std::string Monkey::OneOf(std::initializer_list<const char*> choices) {
+    return choices.begin()[Below(choices.size())];
+}
+
+std::string Monkey::Anywhere() {
+    const int x = Below(Screen::Size().x);
+    return fmt::format("{} {}", x, Below(Screen::Size().y));
+}
+
+}  // namespace launch

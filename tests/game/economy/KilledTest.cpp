@@ -1,0 +1,46 @@
+// The game's process is killed outright, with no chance to save, while the reward popup is open.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "sandbox/Sandbox.h"
+
+namespace backend::test {
+namespace {
+
+class Killed : public testing::Test {
+protected:
+    Process Play(const std::string& name, const std::string& script) {
+        std::ofstream(folder.path / name) << script;
+        return {
+            {BuildFolder() / "quarnel-drive", "--skip-tutorial", "--data", folder.path / "data", folder.path / name},
+            folder.path / (name + ".log")};
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(Killed, WithTheRewardPopupOpenThePlayerKeepsTheGoodsAndHasPaidOnce) {
+    // The record is asked for as a sign that the popup is open; it then waits for a tap that never comes.
+    Process buyer = Play("buy", R"(click SignInAnonymous
+        until scene Main
+        patch {"ReceivedDailyReward": true, "Coin": 300, "Crystal": 25}
+        buy box_wood
+        click PayCrystal
+        until popup RewardOpen
+        record
+        until not popup RewardOpen 1000000)");
+    ASSERT_TRUE(Eventually([&] { return buyer.Output().find("\"uid\"") != std::string::npos; })) << buyer.Output();
+    ASSERT_EQ(buyer.Stop(SIGKILL), -1) << buyer.Output();
+
+    Process owner = Play("return", R"(until scene Main
+        wait 3
+        expect not popup RewardOpen
+        expect record /record/Crystal 5
+        expect record /record/Coin 410)");
+    EXPECT_EQ(owner.Wait(), 0) << owner.Output();
+}
+
+}  // namespace
+}  // namespace backend::test
