@@ -8,6 +8,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/Time.h"
 #include "engine/device/Application.h"
+#include "engine/device/FrameClock.h"
 #include "engine/device/Pacer.h"
 #include "engine/device/Screen.h"
 #include "engine/device/Window.h"
@@ -26,6 +27,8 @@ double WallMs() {
 
 void RunUntilQuit(GameInstance& game, Window& window, Renderer& renderer) {
     Pacer pacer;
+    double lastDrawn = Pacer::Clock();
+    int undrawnSteps = 0;
     for (double last = Pacer::Clock(); !Application::WantsToQuit();) {
         const double now = Pacer::Clock();
         const Pacer::Frame frame = pacer.Advance(now - std::exchange(last, now));
@@ -36,7 +39,10 @@ void RunUntilQuit(GameInstance& game, Window& window, Renderer& renderer) {
             Time::SetVirtualCalendar(WallMs());
             World::Step();
         }
-        if (frame.steps > 0 && !window.IsMinimised()) {
+        undrawnSteps = std::min(undrawnSteps + frame.steps, Time::StepsPerSecond);
+        if (undrawnSteps * FrameClock::targetRate >= Time::StepsPerSecond && !window.IsMinimised()) {
+            undrawnSteps = 0;
+            FrameClock::frameTime = now - std::exchange(lastDrawn, now);
             Guard([&] { renderer.Draw(Screen::Size()); });
             window.Present();
         }

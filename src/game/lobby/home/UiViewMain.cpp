@@ -1,6 +1,5 @@
 #include "game/lobby/home/UiViewMain.h"
 
-#include "engine/device/Application.h"
 #include "engine/device/Settings.h"
 #include "game/app/text/Format.h"
 #include "game/app/text/LocalizationManager.h"
@@ -61,7 +60,6 @@ void UiViewMain::Bind(Binder& bind) {
     bind.Field("btnPreset", btnPreset);
     bind.Field("transformPresetModelPosition", transformPresetModelPosition);
     bind.Required("TeamColor", TeamColor);
-    bind.Field("buttonDebug", buttonDebug);
 
     bind.Action("OpenCardReward", [this] { OpenGauge(*buttonCardReward, &UserData::CardReward); });
     bind.Action("OpenPremiumCardReward", [this] {
@@ -80,7 +78,6 @@ void UiViewMain::Bind(Binder& bind) {
 void UiViewMain::OnCreated() {
     UIView::OnCreated();
     UIViewNavigation::onLastViewClosed = UpdateEvent;
-    buttonDebug->SetActive(Application::IsDeveloper());
     for (const Ref<Object>& anchor : transformPresetModelPosition)
         presetModels.push_back({anchor, anchor->LocalRotation(), nullptr, {}});
 }

@@ -88,7 +88,6 @@ private:
     std::vector<PresetModel> presetModels;
     Color TeamColor;
 
-    Ref<Object> buttonDebug;
 };
 
 }  // namespace game

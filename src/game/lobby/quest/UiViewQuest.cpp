@@ -1,6 +1,5 @@
 #include "game/lobby/quest/UiViewQuest.h"
 
-#include "engine/device/Application.h"
 #include "engine/ui/Text.h"
 #include "game/app/ui/UIButton.h"
 #include "game/data/Player.h"
@@ -29,7 +28,6 @@ void UiViewQuest::Bind(Binder& bind) {
     bind.Field("buttonDailyRewardWing", buttonDailyRewardWing);
     bind.Field("textPLeftTime", textPLeftTime);
     bind.Field("buttonCalendar", buttonCalendar);
-    bind.Field("developerButtons", developerButtons);
     bind.Action("GetDailyRewardCoin", [this] { buttonDailyRewardCoin->Claim(); });
     bind.Action("GetDailyRewardCrystal", [this] { buttonDailyRewardCrystal->Claim(); });
     bind.Action("GetDailyRewardWing", [this] { buttonDailyRewardWing->Claim(); });
@@ -40,7 +38,6 @@ void UiViewQuest::Bind(Binder& bind) {
 
 void UiViewQuest::OnCreated() {
     UIView::OnCreated();
-    if (!Application::IsDeveloper()) developerButtons->Destroy();
     buttonDailyRewardCoin->lastClaim = &UserData::LastDailyRewardTimeStampCoin;
     buttonDailyRewardCrystal->lastClaim = &UserData::LastDailyRewardTimeStampCrystal;
     buttonDailyRewardWing->lastClaim = &UserData::LastDailyRewardTimeStampBox;

@@ -37,7 +37,6 @@ private:
     Ref<DailyQuestItem> buttonDailyRewardWing;
     Ref<Text> textPLeftTime;
     Ref<UIButton> buttonCalendar;
-    Ref<Object> developerButtons;
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/lobby/shop/UiViewShop.h"
 
-#include "engine/device/Application.h"
 #include "game/app/analytics/EventManager.h"
 #include "game/app/ui/UIButton.h"
 #include "game/data/UserDataManager.h"
@@ -28,7 +27,6 @@ void UiViewShop::Bind(Binder& bind) {
     UIView::Bind(bind);
     bind.Field("ShopScrollRect", ShopScrollRect);
     bind.Field("btnSectionList", btnSectionList);
-    bind.Field("buttonReRoll", buttonReRoll);
     bind.Field("imageBackgroundMoveList", imageBackgroundMoveList);
     bind.Field("backgroundMoveSpeed", backgroundMoveSpeed);
     bind.Field("backgroundStartPos", backgroundStartPos);
@@ -40,7 +38,6 @@ void UiViewShop::Bind(Binder& bind) {
 
 void UiViewShop::OnCreated() {
     UIView::OnCreated();
-    if (!Application::IsDeveloper()) buttonReRoll->Destroy();
     const auto rebuild = [this] {
         if (CheckIsActive()) UpdateContent();
     };

@@ -40,7 +40,6 @@ private:
     Ref<game::ShopScrollRect> ShopScrollRect;
     // One for each section from Daily on.
     std::vector<Ref<UIButton>> btnSectionList;
-    Ref<Object> buttonReRoll;
 
     std::vector<Ref<Object>> imageBackgroundMoveList;
     Vec3 backgroundMoveSpeed{0, 1, 0};

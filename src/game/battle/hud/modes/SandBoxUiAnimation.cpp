@@ -1,27 +1,16 @@
-#include "game/battle/hud/modes/SandBoxUiAnimation.h"
-
-#include "game/battle/hud/bars/StatUIManager.h"
-#include "game/battle/stage/board/PanelManager.h"
-#include "game/battle/stage/pools/ObjectPoolManager.h"
-#include "game/battle/stage/pools/ParticleManager.h"
-#include "game/battle/stage/spawn/SpawnManager.h"
-#include "game/battle/units/effects/JobManager.h"
+// The sandbox's HUD animator: it plays nothing, and goes straight to an empty field at the start and after every fight.
+#include "game/battle/hud/UIAnimationBase.h"
 
 namespace game {
 
-REGISTER_COMPONENT(SandBoxUiAnimation);
+class SandBoxUiAnimation : public UIAnimationBase {
+public:
+    void ShowRoundResultPopup(bool /*win*/) override { EndWave(); }
 
-void SandBoxUiAnimation::OnFirstFrame() {
-    JobManager::instance->ClearBuffJobs();
-    StatUIManager::instance->Refresh();
-    ParticleManager::instance->ClearParticles();
-    ObjectPoolManager::instance->DisablePoolObject();
-    for (const bool isEnemy : {false, true}) SpawnManager::GetSpawnManager(isEnemy)->Clear();
-    for (const auto& board : PanelManager::All()) {
-        board->EnablePanelCollider();
-        board->ResetPanelAlpha();
-        board->RefreshJumpPanel();
-    }
-}
+private:
+    void OnFirstFrame() override { EndWave(); }
+};
+
+REGISTER_COMPONENT(SandBoxUiAnimation);
 
 }  // namespace game

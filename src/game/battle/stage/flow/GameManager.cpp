@@ -20,7 +20,7 @@ void GameManager::ChangeInGameGold(int change) {
 
 void GameManager::SetHeadSpawned(bool value) {
     headSpawned = value;
-    if (value) UIAnimationManager::instance->EnableButtonNextWave();
+    if (const auto hud = UIAnimationManager::instance; hud && value) hud->EnableButtonNextWave();
 }
 
 void GameManager::PauseGame() {

@@ -49,10 +49,12 @@ void StageManager::BeginFight() {
 
 bool StageManager::StartBattleCry() {
     PanelTransparent();
-    PlayerSpawnManager::instance->EnableCollider();
-    EnemySpawnManager::instance->EnableCollider();
-    const bool playerCries = PlayerSpawnManager::instance->LifeObjectStartWave();
-    const bool enemyCries = EnemySpawnManager::instance->LifeObjectStartWave();
+    const auto player = SpawnManager::GetSpawnManager(false);
+    const auto enemy = SpawnManager::GetSpawnManager(true);
+    player->EnableCollider();
+    enemy->EnableCollider();
+    const bool playerCries = player->LifeObjectStartWave();
+    const bool enemyCries = enemy->LifeObjectStartWave();
     return playerCries || enemyCries;
 }
 
