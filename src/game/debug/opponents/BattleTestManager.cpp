@@ -75,7 +75,8 @@ private:
     }
 
     Ref<BattleTestPanel> PanelAt(int x, int y) const {
-        if (std::min(x, y) >= 1 && std::max(x, y) <= boardSide) return battleTestPanelList.at((x - 1) * boardSide + y - 1);
+        if (std::min(x, y) >= 1 && std::max(x, y) <= boardSide)
+            return battleTestPanelList.at((x - 1) * boardSide + y - 1);
         Log::Warning("({}, {}) is off the board", x, y);
         return nullptr;
     }

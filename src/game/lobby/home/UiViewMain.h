@@ -87,7 +87,6 @@ private:
     std::vector<Ref<Object>> transformPresetModelPosition;
     std::vector<PresetModel> presetModels;
     Color TeamColor;
-
 };
 
 }  // namespace game

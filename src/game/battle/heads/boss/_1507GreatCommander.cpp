@@ -27,7 +27,9 @@ public:
         portal->SetPosition(portalPoint);
         Tween::Sequence(portal)
             .Append(Tween::Scale(portal, 1, 1))
-            .Call([isEnemy = IsEnemy, head = summonHead, way = portal->Forward()] { SummonGatekeeper(isEnemy, head, way); })
+            .Call([isEnemy = IsEnemy, head = summonHead, way = portal->Forward()] {
+                SummonGatekeeper(isEnemy, head, way);
+            })
             .Interval(1)
             .Append(Tween::Scale(portal, 0, 1))
             .OnComplete([portal] { portal->Destroy(); });
@@ -42,8 +44,9 @@ private:
         // The fight may have ended while the portal opened.
         if (IsPlacement()) return;
         const Head& head = *LocalDataBase::instance->FindHead(headIndex);
-        const auto gatekeeper =
-            SpawnManager::GetSpawnManager(isEnemy)->SummonLifeObject(head, summonPoint, 1, 0, 0).As<_1501SleepingGatekeeper>();
+        const auto gatekeeper = SpawnManager::GetSpawnManager(isEnemy)
+                                    ->SummonLifeObject(head, summonPoint, 1, 0, 0)
+                                    .As<_1501SleepingGatekeeper>();
         gatekeeper->HP = gatekeeper->OriginHP * _1501SleepingGatekeeper::WakingHealth;
         gatekeeper->StepOutTo(summonPoint + way * 2.0f);
     }
