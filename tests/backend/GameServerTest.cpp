@@ -4,6 +4,7 @@
 #include "backend/BackendTest.h"
 #include "rules/Battle.h"
 #include "rules/Box.h"
+#include "rules/HeadTable.h"
 
 namespace backend::test {
 namespace {
@@ -63,6 +64,23 @@ TEST_P(GameServer, BotsFieldElevenBoardsThatTheirGoldCouldBuy) {
         }
     }
     EXPECT_EQ(ann.Call("battle/load", {{"gameMode", 4}}).status, 400);
+}
+
+TEST_P(GameServer, BotsFieldEveryCollectableHeadAndNoOther) {
+    const auto heads = rules::HeadTable::Load(BuildFolder() / "content");
+    std::set<int> collectable;
+    for (const rules::Rarity rarity : rules::rarities) {
+        for (const rules::HeadInfo* head : heads.Collectable(rarity)) collectable.insert(head->Index);
+    }
+    const Player ann = SignIn("ann");
+    ann.Put(ann.Record(), {{"MMR", 1300}});
+    std::set<int> fielded;
+    for (int run = 0; run < 30; ++run) {
+        for (const json& board : Opponents(ann)) {
+            for (const json& unit : board["PD"]) fielded.insert(unit["I"].get<int>());
+        }
+    }
+    EXPECT_EQ(fielded, collectable);
 }
 
 TEST_P(GameServer, ABoardMeetsOtherPlayersOfItsModeRoundAndRating) {

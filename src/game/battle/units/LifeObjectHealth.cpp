@@ -121,7 +121,8 @@ void LifeObjectBase::InGameRevive(float healthPercentage) {
 void LifeObjectBase::ResetForLife(float healthShare) {
     ResetMeshColor();
     if (statUI) statUI->Enable();
-    // Its routines take their first step here; with no target, they start nothing that the rest would have to undo.
+    // Its routines take their first step here; with no target and no push, they do nothing that would need undoing.
+    TotalExplosionForce = Vec3(0);
     focusTarget = FocusByNecron = nullptr;
     IsInAttackMode = IsManaFull = false;
     MakeModelVisible();
@@ -141,7 +142,6 @@ void LifeObjectBase::ResetForLife(float healthShare) {
     OnEndStun();
     IsGhost = IsDead = IsUntouchable = IsInvincible = NoRevive = false;
     IsInAttackMode = true;
-    TotalExplosionForce = Vec3(0);
 
     PlaySpawn();
     for (const char* flag : {"dead", "move", "jump"}) animator->SetBool(flag, false);
