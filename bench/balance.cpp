@@ -66,7 +66,9 @@ Duel PlayDuel(RandomFight& fight, int seed, bool swapsOneHead) {
 }
 
 std::vector<Duel> PlayDuels(Sample sample) {
-    return RunTrials<RandomFight>(sample.firstSeed, sample.count, sample.processes, [&](RandomFight& fight, int seed) { return PlayDuel(fight, seed, sample.swapsOneHead); });
+    return RunTrials<RandomFight>(sample.firstSeed, sample.count, sample.processes, [&](RandomFight& fight, int seed) {
+        return PlayDuel(fight, seed, sample.swapsOneHead);
+    });
 }
 
 void ListFights(Sample sample) {
@@ -82,8 +84,8 @@ bool ReportHeads(Sample sample) {
     for (const Duel& duel : duels) {
         for (const bool isEnemy : {false, true}) {
             for (const int head : duel.decks[isEnemy]) {
-if (std::ranges::count(duel.decks[!isEnemy], head) == 0) results[head].push_back(duel.won != isEnemy);
-}
+                if (std::ranges::count(duel.decks[!isEnemy], head) == 0) results[head].push_back(duel.won != isEnemy);
+            }
         }
     }
     const auto percent = [](auto part, const auto& whole) { return 100.0 * part / std::ssize(whole); };
@@ -155,8 +157,9 @@ bool ClearsBoss(RandomFight& fight, int boss, int cardClass, int seed) {
 bool ReportBosses(Sample sample) {
     constexpr std::array classFor{1, 3, 5, 7, 9, 11, 12, 14};
     const auto percentOf = [&](auto trial) {
-        const auto wins = RunTrials<RandomFight>(sample.firstSeed, sample.count, sample.processes,
-                                                 [&](RandomFight& fight, int seed) -> int { return trial(fight, seed); });
+        const auto wins =
+            RunTrials<RandomFight>(sample.firstSeed, sample.count, sample.processes,
+                                   [&](RandomFight& fight, int seed) -> int { return trial(fight, seed); });
         return 100 * static_cast<int>(std::ranges::count(wins, 1)) / sample.count;
     };
     const auto clears = [&](int boss, int cardClass) {

@@ -108,7 +108,8 @@ private:
         const LifeObjectBase& unit = *fresh.unit;
         for (const auto& [name, value] : StatsOf(unit)) {
             const float expected = fresh.stats.at(name);
-            Check(std::abs(value - expected) <= 0.01f + std::abs(expected) * 1e-4f, unit, "starts with another " + name);
+            Check(std::abs(value - expected) <= 0.01f + std::abs(expected) * 1e-4f, unit,
+                  "starts with another " + name);
         }
         Check(!unit.IsDead && unit.IsEnemy == fresh.isEnemy, unit, "starts dead or on the other side");
         Check(!unit.HasEffects(), unit, "keeps an effect");
