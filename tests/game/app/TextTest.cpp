@@ -15,8 +15,6 @@ TEST(FormatTest, RoundsHalvesAwayFromZeroAndNeverWritesMinusZero) {
         {Format::Fixed(0.125, 2), "0.13"},
         {Format::Trimmed(100), "100"},
         {Format::Trimmed(0.1f), "0.1"},
-        {Format::Grouped(-123), "-123"},
-        {Format::Grouped(1234567), "1,234,567"},
         {Format::Precise(1798761600123), "1798761600123"},
     };
     for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);

@@ -20,13 +20,6 @@ std::string Format::Trimmed(double value, int decimals) {
     return text;
 }
 
-std::string Format::Grouped(long long value) {
-    std::string text = std::to_string(value);
-    const int firstDigit = value < 0 ? 1 : 0;
-    for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, ",");
-    return text;
-}
-
 std::string Format::Precise(double value) {
     return fmt::format("{:.15g}", value + 0.0);
 }

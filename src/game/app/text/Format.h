@@ -11,8 +11,6 @@ public:
     static std::string Fixed(double value, int decimals = 0);
     // With at most that many decimals: 1.50 gives "1.5" and 2.00 gives "2".
     static std::string Trimmed(double value, int decimals = 3);
-    // "12,450".
-    static std::string Grouped(long long value);
     // 15 significant digits, which hold a timestamp whole.
     static std::string Precise(double value);
 };

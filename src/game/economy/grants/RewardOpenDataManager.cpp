@@ -77,4 +77,10 @@ void RewardOpenDataManager::PayAction(const IAPResponse& response) {
     EventOnPaid.Raise();
 }
 
+void RewardOpenDataManager::RedrawWhenPaid(UIView* view, Callback redraw) {
+    EventOnPaid.Subscribe(view, [view, redraw] {
+        if (view->CheckIsActive()) redraw ? redraw() : view->UpdateContent();
+    });
+}
+
 }  // namespace game

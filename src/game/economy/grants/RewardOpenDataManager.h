@@ -8,6 +8,7 @@
 namespace game {
 
 class IAPResponse;
+class UIView;
 
 class RewardOpenDataManager : public Singleton<RewardOpenDataManager> {
 public:
@@ -15,15 +16,17 @@ public:
     void PlayItemPayAnimation(const IAPResponse& response, const Callback& beforeSaving = {});
     // Ends the show: the lobby counts the grant's resources up into the wallet.
     void PayAction(const IAPResponse& response);
+    // Redraws the view after each grant while it is open, by its UpdateContent or else by `redraw`. The wallet leads
+    // to the shop from any full view, so the player may come back to one richer.
+    void RedrawWhenPaid(UIView* view, Callback redraw = {});
 
     // The product id of the last grant, for the quests.
     std::string CurrentRewardName;
 
-    // A grant has been shown; whatever lists prices or offers redraws now.
-    Event<> EventOnPaid;
-
 private:
     void Credit(const IAPResponse& response);
+
+    Event<> EventOnPaid;
 };
 
 }  // namespace game

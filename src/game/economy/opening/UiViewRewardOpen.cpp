@@ -158,6 +158,8 @@ void UiViewRewardOpen::Close() {
 
     object->Get<Canvas>()->opaque = false;
     Tween::Opacity(this, 0, 0.2f);
+    // A tapped tile leaves a gap, which the others must not close while they fade.
+    gridLayoutGroup->enabled = false;
     Pop();
     if (const auto home = UiViewMain::instance) home->UpdateContent();
     RewardOpenDataManager::instance->PayAction(grant);

@@ -1,8 +1,8 @@
 #include "game/lobby/arena/ButtonArenaItem.h"
 
 #include "engine/ui/Text.h"
-#include "game/app/text/LocalizationManager.h"
 #include "game/data/tables/Head.h"
+#include "game/economy/cards/HeadTexts.h"
 #include "game/lobby/arena/UiViewArena.h"
 #include "game/lobby/arena/UiViewArenaHeadDetail.h"
 
@@ -25,7 +25,7 @@ void ButtonArenaItem::Init(const Head& head) {
     InjectedHead = &head;
     UnSelect();
     imageRarityBackground->color = head.GetRarityColor();
-    textName->text = Localize(fmt::format("HEAD_NAME_{}", head.Index));
+    textName->text = HeadName(head);
     if (head.IsSuperHead) modelPlace->SetLocalScale(superHeadScale);
     UiViewArena::GenerateHeadModel(head, modelPlace);
 }

@@ -53,6 +53,10 @@ void BossStageItem::UpdateLocalContent(const SOBossStage& localData, bool isActi
     textPLeftReward->text = std::to_string(localData.CountLeftReward);
     imageRightRewardIcon->sprite = localData.SpriteRightReward;
     textPRightReward->text = std::to_string(localData.CountRightReward);
+    InitButton(localData);
+}
+
+void BossStageItem::InitButton(const SOBossStage& localData) {
     btnChallenge->Init(localData);
 }
 

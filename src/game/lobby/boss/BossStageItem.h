@@ -20,6 +20,7 @@ public:
     void Bind(Binder& bind) override;
 
     void UpdateLocalContent(const SOBossStage& localData, bool isActive);
+    void InitButton(const SOBossStage& localData);
     void UpdateNetworkContent(const BossData& networkData);
     void FlipToFront();
     // Turns every other card to its front.

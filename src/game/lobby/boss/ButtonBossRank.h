@@ -11,8 +11,11 @@ struct SOBossStage;
 class ButtonBossRank : public UIButton {
 public:
     void Bind(Binder& bind) override;
-
     // The boss, and its counters.
+    void InitLocalContent(const SOBossStage& boss) { injectedBossRankData = &boss; }
+    void InitNetworkContent(const BossData& counters) { injectedBossData = counters; }
+
+private:
     const SOBossStage* injectedBossRankData = nullptr;
     BossData injectedBossData;
 };

@@ -34,15 +34,20 @@ void UiViewBossLeague::EnableCanvas() {
 }
 
 void UiViewBossLeague::InitItems() {
-    for (const SOBossStage& boss : BossStageDataManager::instance->LocalBossStageDataList) {
+    for (size_t left = BossStageDataManager::instance->LocalBossStageDataList.size(); left > 0; --left) {
         bossStageItemList.push_back(bossStageItem.Instantiate<BossStageItem>(bossStageHolder));
         worldProgressItemList.push_back(worldProgressItem.Instantiate<WorldProgressItem>(worldProgressHolder));
-        worldProgressItemList.back()->UpdateLocalContent(boss);
     }
     SetSkinPurple();
+    UpdateLocalContent();
 }
 
-void UiViewBossLeague::UpdateContent() {
+void UiViewBossLeague::UpdateLocalContent() {
+    const auto& bosses = BossStageDataManager::instance->LocalBossStageDataList;
+    for (size_t i = 0; const auto& row : worldProgressItemList) row->UpdateLocalContent(bosses[i++]);
+}
+
+void UiViewBossLeague::UpdateNetworkContent() {
     UpdateSummaries();
     const auto& bosses = BossStageDataManager::instance->LocalBossStageDataList;
     const auto& records = DBCommonDynamic::instance->BossData;

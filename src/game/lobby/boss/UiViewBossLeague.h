@@ -16,8 +16,11 @@ class UiViewBossLeague : public Singleton<UiViewBossLeague, UIView> {
 public:
     void Bind(Binder& bind) override;
     void EnableCanvas() override;
+    void UpdateContent() override { UpdateNetworkContent(); }
+    // Gives each row of the world's progress its boss.
+    void UpdateLocalContent();
     // From the counters as this client last saw them.
-    void UpdateContent() override;
+    void UpdateNetworkContent();
 
     void FlipToFrontExcept(const BossStageItem& card);
     void ShowBGBodyBoss() { ShowBody(true); }

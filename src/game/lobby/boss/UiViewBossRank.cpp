@@ -42,17 +42,25 @@ void UiViewBossRank::OnCreated() {
 }
 
 void UiViewBossRank::UpdateContent(const SOBossStage& boss, const BossData& counters) {
+    UpdateLocalContent(boss);
+    UpdateNetworkContent(boss, counters);
+}
+
+void UiViewBossRank::UpdateLocalContent(const SOBossStage& boss) {
     imageBoss->sprite = boss.bossHead->SpriteHead();
     textPBossName->text = boss.BossName();
+}
+
+void UiViewBossRank::UpdateNetworkContent(const SOBossStage& boss, const BossData& counters) {
     textPWorldProgressStatus->text =
         Localize("SCENE_BOSSRANK_Status", counters.TryCount, counters.SuccessCount, Format::Fixed(counters.WinRate()));
     for (const auto& row : RankItemList) row->object->Hide();
     noWinners->SetActive(counters.SuccessCount == 0);
 
-    const int request = ++latestRequest;
-    DBCommonDynamic::instance->DownloadBossRankData(boss.BossIndex, WhileAlive(this, [this, request] {
-                                                        if (request == latestRequest) ShowWinners();
-                                                    }));
+    const auto showIfLatest = [this, request = ++latestRequest] {
+        if (request == latestRequest) ShowWinners();
+    };
+    DBCommonDynamic::instance->DownloadBossRankData(boss.BossIndex, WhileAlive(this, showIfLatest));
 }
 
 void UiViewBossRank::ShowWinners() {

@@ -19,6 +19,8 @@ public:
 
 private:
     void OnCreated() override;
+    void UpdateLocalContent(const SOBossStage& boss);
+    void UpdateNetworkContent(const SOBossStage& boss, const BossData& counters);
     void ShowWinners();
 
     Ref<Image> imageBoss;

@@ -22,11 +22,11 @@ void WorldProgressItem::Bind(Binder& bind) {
 void WorldProgressItem::UpdateLocalContent(const SOBossStage& localData) {
     textPBossName->text = localData.BossName();
     imageBoss->sprite = localData.bossHead->SpriteHead();
-    btnBossRank->injectedBossRankData = &localData;
+    btnBossRank->InitLocalContent(localData);
 }
 
 void WorldProgressItem::UpdateNetworkContent(const BossData& networkData) {
-    btnBossRank->injectedBossData = networkData;
+    btnBossRank->InitNetworkContent(networkData);
     imageGauge->fillAmount = networkData.Beat ? 1 : 0;
     textPTryCount->text = Localize("SCENE_BOSSCHALLENGE_Try", networkData.TryCount);
     textPKillCount->text =

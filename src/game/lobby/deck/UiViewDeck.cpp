@@ -46,10 +46,7 @@ void UiViewDeck::Bind(Binder& bind) {
 void UiViewDeck::OnCreated() {
     UIView::OnCreated();
     ShowHeadTab();
-    // The wallet leads to the shop, which may bring cards while this lies open beneath it.
-    RewardOpenDataManager::instance->EventOnPaid.Subscribe(this, [this] {
-        if (CheckIsActive()) UpdateContent();
-    });
+    RewardOpenDataManager::instance->RedrawWhenPaid(this);
 }
 
 void UiViewDeck::EnableCanvas() {

@@ -6,6 +6,7 @@
 #include "game/battle/stage/flow/GameModeManager.h"
 #include "game/data/Player.h"
 #include "game/data/UserDataManager.h"
+#include "game/economy/grants/RewardOpenDataManager.h"
 #include "game/economy/purchase/IAPManager.h"
 #include "game/economy/quest/QuestManager.h"
 #include "game/lobby/arena/UIPopupArenaReward.h"
@@ -46,6 +47,10 @@ void UiViewEnterLeague::Bind(Binder& bind) {
     bind.Action("StartArena", &UiViewEnterLeague::StartArena);
     bind.Action("OnClickButtonArenaReward", UIPopupArenaReward::Open);
     bind.Action("ClickComingSoon", &UiViewEnterLeague::ClickComingSoon);
+}
+
+void UiViewEnterLeague::OnFirstFrame() {
+    RewardOpenDataManager::instance->RedrawWhenPaid(this);
 }
 
 void UiViewEnterLeague::EnableCanvas() {

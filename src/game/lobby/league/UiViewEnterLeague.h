@@ -25,6 +25,7 @@ public:
     void FlipToFrontExcept(const ButtonEnterLeague* button);
 
 private:
+    void OnFirstFrame() override;
     void ClickComingSoon();
 
     std::vector<Ref<ButtonEnterLeague>> buttonEnterLeagueArray;

@@ -35,6 +35,7 @@ void UiViewMyInfo::Bind(Binder& bind) {
     bind.Required("dictionaryRegionColor", dictionaryRegionColor);
     bind.Field("imageCurrentRegionSmallIcon", imageCurrentRegionSmallIcon);
     bind.Field("textPRegionEffect", textPRegionEffect);
+    bind.Field("withoutRegion", withoutRegion);
     bind.Field("regionUnlocked", regionUnlocked);
     bind.Field("regionLocked", regionLocked);
 }
@@ -70,6 +71,7 @@ void UiViewMyInfo::RefreshRegion() {
     const Region region = Player().Region;
     textPRegionEffect->text = RegionEffectText(region);
     imageCurrentRegionSmallIcon->color = Color::Clear();
+    withoutRegion->SetActive(!IsChosen(region));
     if (!IsChosen(region)) return;
     const size_t index = static_cast<size_t>(region) - 1;
     imageCurrentRegionSmallIcon->sprite = dictionaryRegionSmallIcon.at(index);

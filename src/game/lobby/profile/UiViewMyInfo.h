@@ -37,6 +37,8 @@ private:
     std::vector<Color> dictionaryRegionColor;
     Ref<Image> imageCurrentRegionSmallIcon;
     Ref<Text> textPRegionEffect;
+    // Stands where the icon would, until a region is chosen.
+    Ref<Object> withoutRegion;
     Ref<Object> regionUnlocked;
     Ref<Object> regionLocked;
 };

@@ -2,11 +2,11 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/app/text/Format.h"
 #include "game/app/text/LocalizationManager.h"
 #include "game/data/Player.h"
 #include "game/data/tables/Head.h"
 #include "game/economy/cards/HeadCard.h"
+#include "game/economy/cards/HeadTexts.h"
 #include "game/economy/purchase/IAPManager.h"
 
 namespace game {
@@ -28,10 +28,10 @@ void UIDailyShopItemCard::Init(const Head& head, int cards, int coins, int slot)
     imageBackground->color = head.GetRarityColor();
     deckItem->Show(head);
     deckItem->MoveCharSpriteUpDown();
-    textPGrade->text = Localize(fmt::format("HEAD_RARITY_{}", EnumName(head.Rarity)));
-    textPItemName->text = Localize(fmt::format("HEAD_NAME_{}", head.Index));
+    textPGrade->text = RarityName(head);
+    textPItemName->text = HeadName(head);
     textPValue->text = Localize("SCENE_SHOP_Cards", value);
-    ShowPrice(iconCoin, Format::Grouped(price));
+    ShowPrice(iconCoin, std::to_string(price));
     UIDailyShopItem::Init(slot);
 }
 

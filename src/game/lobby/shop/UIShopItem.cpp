@@ -2,7 +2,6 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/app/text/Format.h"
 #include "game/app/text/LocalizationManager.h"
 #include "game/app/ui/UIPopup.h"
 #include "game/data/Player.h"
@@ -60,10 +59,10 @@ void UIShopItem::ShowItem(const SOItem& item) {
     const rules::BoxContents inside = rules::ContentsOf(item, Player().Level);
     textPValue->text = inside.HasCards()
                            ? Localize("SCENE_SHOP_Cards", inside.normal + inside.magic + inside.epic + inside.legendMin)
-                           : Format::Grouped(inside.coins + inside.crystals + inside.wings);
+                           : std::to_string(inside.coins + inside.crystals + inside.wings);
 
-    if (item.PriceCrystal > 0) return ShowPrice(iconCrystal, Format::Grouped(item.PriceCrystal));
-    if (item.PriceCoin > 0) return ShowPrice(iconCoin, Format::Grouped(item.PriceCoin));
+    if (item.PriceCrystal > 0) return ShowPrice(iconCrystal, std::to_string(item.PriceCrystal));
+    if (item.PriceCoin > 0) return ShowPrice(iconCoin, std::to_string(item.PriceCoin));
     ShowPrice(iconVideo, Localize("SCENE_SHOP_Free"));
     imagePriceIcon->object->SetActive(item.IsRVItem);
 }

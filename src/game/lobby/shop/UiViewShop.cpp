@@ -38,11 +38,10 @@ void UiViewShop::Bind(Binder& bind) {
 
 void UiViewShop::OnCreated() {
     UIView::OnCreated();
-    const auto rebuild = [this] {
+    RewardOpenDataManager::instance->RedrawWhenPaid(this);
+    TimeManager::instance->EventOnDayPass.Subscribe(this, [this] {
         if (CheckIsActive()) UpdateContent();
-    };
-    RewardOpenDataManager::instance->EventOnPaid.Subscribe(this, rebuild);
-    TimeManager::instance->EventOnDayPass.Subscribe(this, rebuild);
+    });
 }
 
 void UiViewShop::EnableCanvas() {

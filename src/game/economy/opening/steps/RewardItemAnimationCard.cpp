@@ -2,8 +2,8 @@
 
 #include "engine/ui/Text.h"
 #include "game/app/sound/SoundManager.h"
-#include "game/app/text/LocalizationManager.h"
 #include "game/data/tables/Head.h"
+#include "game/economy/cards/HeadTexts.h"
 #include "game/economy/cards/MaterialGauge.h"
 #include "game/economy/opening/RewardEffects.h"
 #include "game/economy/opening/UiViewRewardOpen.h"
@@ -43,6 +43,8 @@ void RewardItemAnimationCard::Bind(Binder& bind) {
     bind.Field("iconSound", iconSound);
     bind.Field("popSeconds", popSeconds);
     bind.Field("popInterval", popInterval);
+    bind.Field("iconDelay", iconDelay);
+    bind.Field("iconInterval", iconInterval);
 }
 
 void RewardItemAnimationCard::FillLabels(UiViewRewardOpen* popup, const Head& head, int amount) {
@@ -51,8 +53,8 @@ void RewardItemAnimationCard::FillLabels(UiViewRewardOpen* popup, const Head& he
     cardAmount = amount;
     have = popup->CardBefore(head.Index).mt;
     isNew = !popup->CardBefore(head.Index).own;
-    tmp_cardType->text = Localize(fmt::format("HEAD_RARITY_{}", EnumName(head.Rarity)));
-    tmp_cardName->text = Localize(fmt::format("HEAD_NAME_{}", head.Index));
+    tmp_cardType->text = RarityName(head);
+    tmp_cardName->text = HeadName(head);
     tmp_cardCount->text = std::to_string(amount);
 }
 
@@ -96,7 +98,7 @@ void RewardItemAnimationCard::PlayMaterialBurst(int icons) {
         const Vec2 scatter{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
         Tween::AnchoredMove(icon, scatter * ScatterReach, 0.1f);
         Tween::Move(icon, ProgressiveLeftIcons->Position(), 0.2f)
-            .Delay(0.2f + 0.011f * static_cast<float>(i))
+            .Delay(iconDelay + iconInterval * static_cast<float>(i))
             .OnComplete([this, icon] {
                 icon->Hide();
                 if (!Disabled) SoundManager::PlaySFX(iconSound);

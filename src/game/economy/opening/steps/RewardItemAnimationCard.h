@@ -53,6 +53,9 @@ private:
     // How long each part takes to pop in, and how long after the last it starts.
     float popSeconds = 0.28f;
     float popInterval = 0.04f;
+    // When the first little card leaves for the gauge, and how long after it each next one.
+    float iconDelay = 0.2f;
+    float iconInterval = 0.011f;
 
     // Null in a preview.
     const Head* injectedHead = nullptr;

@@ -16,10 +16,11 @@ void RewardItemAnimationSimple::Bind(Binder& bind) {
     RewardItemAnimation::Bind(bind);
     bind.Field("itemTransform", itemTransform);
     bind.Field("textPValue", textPValue);
+    bind.Field("animatesItem", animatesItem);
 }
 
 void RewardItemAnimationSimple::RewardStartAnimation() {
-    PopIn(itemTransform, Vec3(2.5f), 0.4f);
+    if (animatesItem) PopIn(itemTransform, Vec3(2.5f), 0.4f);
     PopIn(textPValue, NoWidth, 0.5f);
     img_bg_blurStar->color.a = 0;
     Tween::Fade(img_bg_blurStar, 1, 0.5f);
@@ -27,10 +28,10 @@ void RewardItemAnimationSimple::RewardStartAnimation() {
 }
 
 void RewardItemAnimationSimple::RewardEndAnimation() {
-    IdleLoop()
-        .Join(Tween::LocalMoveY(itemTransform, 10, idleSeconds))
-        .Join(Tween::Scale(itemTransform, Vec3(0.99f, 1.02f, 1), idleSeconds))
-        .Join(Tween::Scale(textPValue, 0.98f, idleSeconds));
+    const Tween idle = IdleLoop().Join(Tween::Scale(textPValue, 0.98f, idleSeconds));
+    if (!animatesItem) return;
+    idle.Join(Tween::LocalMoveY(itemTransform, 10, idleSeconds))
+        .Join(Tween::Scale(itemTransform, Vec3(0.99f, 1.02f, 1), idleSeconds));
 }
 
 void RewardItemAnimationAmount::Bind(Binder& bind) {

@@ -22,6 +22,8 @@ protected:
 
     Ref<Image> itemTransform;
     Ref<Text> textPValue;
+    // Without it the picture stands still, and only the text pops in.
+    bool animatesItem = true;
 };
 
 class RewardItemAnimationAmount : public RewardItemAnimationSimple {

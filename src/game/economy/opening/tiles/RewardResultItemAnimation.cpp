@@ -23,7 +23,14 @@ void RewardResultItemAnimation::FadeIn() {
 
 // Not while it fades in, or tapping quickly through the cards would skip the summary.
 void RewardResultItemAnimation::OnPointerClick(const PointerEvent&) {
-    if (RewardPopup && object->opacity >= 1) RewardPopup->MoveNextStep();
+    if (!RewardPopup || object->opacity < 1) return;
+    DisableItem();
+    RewardPopup->MoveNextStep();
+}
+
+void RewardResultItemAnimation::DisableItem() {
+    Disabled = true;
+    object->Hide();
 }
 
 }  // namespace game

@@ -15,6 +15,13 @@ public:
     void FadeIn() override;
     void OnPointerClick(const PointerEvent& event) override;
 
+    void Play() { EnableItem(); }
+    void EnableItem() { object->Show(); }
+    void DisableItem();
+
+    // It has been put away.
+    bool Disabled = false;
+
 protected:
     void OnCreated() override;
 

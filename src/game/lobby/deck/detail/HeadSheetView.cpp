@@ -7,6 +7,7 @@
 #include "game/app/text/LocalizationManager.h"
 #include "game/battle/units/model/LifeObjectModel.h"
 #include "game/data/tables/Head.h"
+#include "game/economy/cards/HeadTexts.h"
 #include "game/lobby/deck/detail/Stat.h"
 
 namespace game {
@@ -56,11 +57,11 @@ void HeadSheetView::ClearModel() {
 
 void HeadSheetView::ShowHead(const Head& head, int classLevel, bool showClassUpGain) {
     head.IsSuperHead ? SetSkinPurple() : SetSkinBlue();
-    textPHeadName->text = Localize(fmt::format("HEAD_NAME_{}", head.Index));
+    textPHeadName->text = HeadName(head);
     textPClass->text = std::to_string(classLevel);
 
     const RarityLook& look = rarityLooks.at(static_cast<size_t>(head.Rarity));
-    textPRarity->text = Localize(fmt::format("HEAD_RARITY_{}", EnumName(head.Rarity)));
+    textPRarity->text = RarityName(head);
     textPRarity->color = look.color;
     imageRarityIcon->sprite = look.icon;
 

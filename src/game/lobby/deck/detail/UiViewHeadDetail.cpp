@@ -37,10 +37,11 @@ void UiViewHeadDetail::Bind(Binder& bind) {
 void UiViewHeadDetail::OnCreated() {
     HeadSheetView::OnCreated();
     labelOverPrice = textPClassUp->object->LocalPosition();
-    RewardOpenDataManager::instance->EventOnPaid.Subscribe(this, [this] {
-        if (!CheckIsActive()) return;
-        UpdateContent(*LocalDataBase::instance->FindHead(shownHead), Player().FindCard(shownHead)->own, false);
-    });
+    RewardOpenDataManager::instance->RedrawWhenPaid(this);
+}
+
+void UiViewHeadDetail::UpdateContent() {
+    UpdateContent(*LocalDataBase::instance->FindHead(shownHead), Player().FindCard(shownHead)->own, false);
 }
 
 void UiViewHeadDetail::UpdateContent(const Head& head, bool owned, bool refreshModel) {

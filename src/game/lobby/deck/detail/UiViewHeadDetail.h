@@ -16,7 +16,8 @@ class MaterialGauge;
 class UiViewHeadDetail : public Singleton<UiViewHeadDetail, HeadSheetView> {
 public:
     void Bind(Binder& bind) override;
-    using HeadSheetView::UpdateContent;
+    // Redraws the head that it shows.
+    void UpdateContent() override;
     void UpdateContent(const Head& head, bool owned, bool refreshModel);
     // The head's celebration.
     void PlayClassUp();

@@ -3,7 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/app/ui/UIButton.h"
 #include "game/data/Player.h"
-#include "game/data/UserDataManager.h"
+#include "game/economy/grants/RewardOpenDataManager.h"
 #include "game/lobby/profile/region/UiViewSelectRegionConfirm.h"
 
 namespace game {
@@ -19,9 +19,8 @@ void UiViewSelectRegion::Bind(Binder& bind) {
     bind.Action("SelectRegion", &UiViewSelectRegion::SelectRegion);
 }
 
-// The wallet's bar leads to the shop from here, and the player comes back richer.
 void UiViewSelectRegion::OnFirstFrame() {
-    UserDataManager::instance->EventOnCrystalChange.Subscribe(this, [this] { UpdateContent(); });
+    RewardOpenDataManager::instance->RedrawWhenPaid(this);
 }
 
 void UiViewSelectRegion::EnableCanvas() {

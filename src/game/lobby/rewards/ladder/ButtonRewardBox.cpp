@@ -6,6 +6,7 @@
 #include "game/data/databases/DBUniqueStatic.h"
 #include "game/data/tables/LocalDataBase.h"
 #include "game/economy/cards/HeadCard.h"
+#include "game/economy/cards/HeadTexts.h"
 #include "game/economy/purchase/IAPManager.h"
 #include "game/economy/ranks/RankDataManager.h"
 #include "game/lobby/rewards/ladder/UiViewRankReward.h"
@@ -57,8 +58,9 @@ void ButtonRewardBox::UpdateLocalContent(const SORankData& rank, bool premium, Q
     const SOItem& reward = Reward();
     cardReward->object->SetActive(reward.ItemType == ItemType::Card);
     if (reward.ItemType == ItemType::Card) {
-        cardReward->Show(*LocalDataBase::instance->FindHead(reward.CardIndex));
-        textPName->text = Localize(fmt::format("HEAD_NAME_{}", reward.CardIndex));
+        const Head& head = *LocalDataBase::instance->FindHead(reward.CardIndex);
+        cardReward->Show(head);
+        textPName->text = HeadName(head);
         textPContent->text = fmt::format("X {}", reward.CardAmount);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/data/Player.h"
+#include "game/economy/grants/RewardOpenDataManager.h"
 #include "game/economy/ranks/RankDataManager.h"
 #include "game/economy/ranks/TierDataBase.h"
 #include "game/lobby/inbox/ButtonNoticeManager.h"
@@ -44,6 +45,7 @@ void UiViewRankReward::OnCreated() {
     scroller->cellWillRecycle.Subscribe(
         this, [this](Ref<CellView> cell) { cell.As<RankRewardTier>()->ReleaseObject(*mPoolManager); });
     UIView::OnCreated();
+    RewardOpenDataManager::instance->RedrawWhenPaid(this, [this] { UpdateContentWithoutScroll(); });
 }
 
 void UiViewRankReward::EnableCanvas() {

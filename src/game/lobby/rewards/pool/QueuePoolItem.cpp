@@ -6,6 +6,10 @@ namespace game {
 
 REGISTER_COMPONENT(QueuePoolItem);
 
+void QueuePoolItem::Bind(Binder& bind) {
+    bind.Optional("mManager", mManager);
+}
+
 void QueuePoolItem::ReleasePoolObject() {
     if (mManager) mManager->ReleaseObject(object);
 }

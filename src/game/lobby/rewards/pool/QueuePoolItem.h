@@ -9,6 +9,7 @@ class QueuePoolManager;
 
 class QueuePoolItem : public Component {
 public:
+    void Bind(Binder& bind) override;
     void SetManager(Ref<QueuePoolManager> manager) { mManager = manager; }
     void ReleasePoolObject();
 
