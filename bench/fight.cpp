@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
 #include "game/battle/stage/flow/StageManager.h"
 #include "launch/drive/Driver.h"
 
@@ -16,18 +17,16 @@ launch::DriverOptions Options() {
     return options;
 }
 
-// Shooters behind, fighters in front, and a leader among them.
+// Every ordinary head and four leaders, no two alike.
 void StartFullFight(launch::Driver& driver) {
-    constexpr int columns[4][4] = {
-        {302, 101, 101, 302}, {101, 201, 201, 101}, {103, 105, 500, 103}, {100, 102, 102, 100}};
+    constexpr int heads[] = {100, 102, 104, 106, 200, 202, 204, 206, 208, 301, 303, 305, 307, 309, 500, 507,
+                             101, 103, 105, 107, 201, 203, 205, 207, 300, 302, 304, 306, 308, 310, 503, 512};
     driver.Do("league");
+    const int* head = heads;
     for (const char* side : {"player", "enemy"}) {
         driver.Do(fmt::format("clear {}", side));
-        for (int x = 0; x < 4; ++x) {
-            for (int y = 0; y < 4; ++y) {
-                driver.Do(fmt::format("spawn {} {} {} {} 2 1 1", side, columns[x][y], x + 1, y + 1));
-            }
-        }
+        for (int cell = 0; cell < 16; ++cell)
+            driver.Do(fmt::format("spawn {} {} {} {} 2 1 1", side, *head++, 4 - cell / 4, cell % 4 + 1));
     }
     driver.Do("click StartWave");
 }
@@ -46,9 +45,11 @@ BENCHMARK(Undrawn)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond)
 void Drawn(benchmark::State& state) {
     launch::Driver driver(Options());
     StartFullFight(driver);
+    // In play, the board has been on the screen since the placement.
+    driver.Renderer().Screenshot(engine::Screen::Size());
     for (auto _ : state) {
         const launch::Json frames = driver.Do("draw 5");
-        for (const char* figure : {"medianMs", "p99Ms", "drawCalls"})
+        for (const char* figure : {"medianMs", "p99Ms", "slowestMs", "medianCpuMs", "slowestCpuMs", "drawCalls"})
             state.counters[figure] = frames[figure].get<double>();
     }
 }

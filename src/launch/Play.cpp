@@ -6,6 +6,7 @@
 #include "cloud/HttpsTransport.h"
 #include "engine/audio/Speaker.h"
 #include "engine/content/Content.h"
+#include "engine/content/ReadAhead.h"
 #include "engine/core/Time.h"
 #include "engine/device/Application.h"
 #include "engine/device/FrameClock.h"
@@ -57,6 +58,7 @@ void Play(const GameOptions& options, bool fullscreen) {
     window.SetIcon(Bitmap::FromSvg(Content::ReadFile("icon.svg"), Int2(128)));
     Renderer renderer;
     const Speaker speaker;
+    const std::jthread reader = ReadAhead();
 
     std::optional<backend::Backend> backend;
     if (options.server.empty()) backend.emplace(backend::Options{.content = Content::Root(), .data = options.data});

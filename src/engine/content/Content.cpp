@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
 
 #include "engine/content/Blueprint.h"
@@ -17,6 +18,8 @@ namespace fs = std::filesystem;
 
 std::string root;
 std::map<std::string, Data, std::less<>> loaded;
+// ReadAhead loads on a thread of its own.
+std::mutex loadedMutex;
 
 }  // namespace
 
@@ -32,9 +35,13 @@ void Content::SetRoot(std::string folder) {
 }
 
 const Data& Content::Load(std::string_view path) {
+    std::unique_lock lock(loadedMutex);
     if (const auto found = loaded.find(path); found != loaded.end()) return found->second;
+    lock.unlock();
     const std::string file = fmt::format("{}.yaml", path);
-    return loaded.emplace(path, Data::Parse(ReadFile(file), file)).first->second;
+    Data data = Data::Parse(ReadFile(file), file);
+    lock.lock();
+    return loaded.emplace(path, std::move(data)).first->second;
 }
 
 std::vector<std::string> Content::List(std::string_view folder, std::string_view ending) {

@@ -5,12 +5,6 @@
 #include "engine/render/mesh/Sculpture.h"
 
 namespace engine {
-namespace {
-
-// Pixels a unit from which the coarse mesh's corners would show.
-constexpr float FineFrom = 64;
-
-}  // namespace
 
 REGISTER_COMPONENT(Model);
 
@@ -26,7 +20,7 @@ void Model::Bind(Binder& bind) {
 }
 
 void Model::Draw(View& view, const Placement& placement) const {
-    if (sculpture) view.AddMesh(placement.Scale() < FineFrom ? sculpture->Coarse() : sculpture->Fine(), placement);
+    if (sculpture) view.AddSculpture(*sculpture, placement);
 }
 
 }  // namespace engine

@@ -29,7 +29,7 @@ void Cut(std::vector<Vertex>& polygon, int axis, float limit, float side) {
 Painter::Painter(Gpu& gpu, Int2 size) : gpu(gpu), size(size), clips{Rect{Vec2(0), Vec2(size)}} {}
 
 Patch Painter::Cached(std::string_view key, const std::function<Bitmap()>& make) {
-    return gpu.atlas.Cached(key, make);
+    return gpu.patches.Cached(key, make);
 }
 
 Patch Painter::Rasterised(const Sprite& sprite, Vec2 pixels) {

@@ -55,7 +55,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw(Int2 size) {
     const bool multisampled = !Gpu::IsSoftware();
-    DrawFrame(size, multisampled);
+    DrawFrame(size, multisampled, false);
     (multisampled ? targets->PlainCopy() : *targets->frame).CopyToWindow();
 }
 
@@ -68,14 +68,16 @@ int Renderer::DrawCalls() const {
 }
 
 Bitmap Renderer::Screenshot(Int2 size) {
-    DrawFrame(size, true);
+    DrawFrame(size, true, true);
     return targets->frame->Read();
 }
 
-void Renderer::DrawFrame(Int2 size, bool multisampled) {
+void Renderer::DrawFrame(Int2 size, bool multisampled, bool complete) {
     size = glm::max(size, 1);
     gpu->drawCalls = 0;
-    gpu->atlas.Tidy();
+    gpu->atlas.BeginFrame();
+    gpu->budget = FrameBudget(complete);
+    gpu->patches.BeginFrame();
     gpu->SetTarget(Fit(targets->frame, size, multisampled));
     gpu->Clear(Color::Black());
     PaintCanvases(*gpu, paintBackground);

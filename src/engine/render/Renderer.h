@@ -17,13 +17,14 @@ public:
     Renderer();
     ~Renderer();
 
-    // Draws a frame of that many pixels into the window's buffer.
+    // Draws a frame of that many pixels into the window's buffer. What it shows for the first time may be rough or
+    // missing for a few frames; see FrameBudget.
     void Draw(Int2 size);
     // Waits until all of it is drawn, for timing.
     void Finish();
     // Of the last frame.
     int DrawCalls() const;
-    // A multisampled frame: `renderer.Screenshot(size).SavePng(file)`.
+    // A complete, multisampled frame: `renderer.Screenshot(size).SavePng(file)`.
     Bitmap Screenshot(Int2 size);
 
     // Set by the canvases.
@@ -33,7 +34,7 @@ public:
 
 private:
     struct Targets;
-    void DrawFrame(Int2 size, bool multisampled);
+    void DrawFrame(Int2 size, bool multisampled, bool complete);
 
     std::unique_ptr<Gpu> gpu;
     std::unique_ptr<Targets> targets;

@@ -1,7 +1,5 @@
 #include "engine/render/SpritePatch.h"
 
-#include "engine/content/Data.h"
-#include "engine/render/Portrait.h"
 #include "engine/render/gl/Gpu.h"
 
 namespace engine {
@@ -21,16 +19,7 @@ Patch SpritePatch(Gpu& gpu, const Sprite& sprite, float scale) {
     const float wanted =
         std::min(std::max(FewestPixels, longest * scale), isPortrait ? MostPortraitPixels : source.mostPixels);
     const float stepped = std::exp2(std::ceil(std::log2(wanted) * StepsPerDoubling - 0.01f) / StepsPerDoubling);
-    const Int2 size = glm::max(Int2(glm::round(source.size * stepped / longest)), 1);
-
-    fmt::memory_buffer key;
-    fmt::format_to(std::back_inserter(key), "{}@{}x{}", source.path, size.x, size.y);
-    return gpu.atlas.Cached({key.data(), key.size()}, [&] {
-        if (isPortrait) return DrawPortrait(gpu, source.model, size.x, source.grey);
-        Bitmap bitmap = Bitmap::FromSvg(source.svg, size);
-        if (bitmap.pixels.empty()) throw ContentError(fmt::format("sprites/{}.svg:1: cannot be drawn", source.path));
-        return bitmap;
-    });
+    return gpu.patches.Picture(source, stepped);
 }
 
 SpriteSlices::SpriteSlices(const Sprite& sprite, Rect rect, float borderScale) {

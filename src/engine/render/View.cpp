@@ -5,13 +5,15 @@
 #include "engine/render/CameraFacing.h"
 #include "engine/render/Model.h"
 #include "engine/render/SpritePatch.h"
-#include "engine/render/mesh/Mesh.h"
+#include "engine/render/mesh/Sculpture.h"
 
 namespace engine {
 namespace {
 
 // The normal that the light leaves as it is.
 constexpr Vec3 Unlit{0, 0, -1};
+// Pixels a unit from which the coarse mesh's corners would show.
+constexpr float FineFrom = 64;
 
 // A plain product would turn blue black under a red flash, so a vivid tint also paints over what it multiplies.
 Color Tinted(Color base, Color tint) {
@@ -68,6 +70,15 @@ bool View::Admit(Rect bounds) {
     if (!Overlap(bounds, clip)) return false;
     covered = covered ? Rect{glm::min(covered->min, bounds.min), glm::max(covered->max, bounds.max)} : bounds;
     return true;
+}
+
+void View::AddSculpture(Sculpture& sculpture, const Placement& placement) {
+    const bool fine = placement.Scale() >= FineFrom;
+    if (!sculpture.Made(fine)) {
+        gpu.budget.Try(FrameBudget::Need::Picture, [&] { fine ? sculpture.Fine() : sculpture.Coarse(); });
+    }
+    const Mesh* mesh = sculpture.Made(fine) ? sculpture.Made(fine) : sculpture.Made(!fine);
+    if (mesh) AddMesh(*mesh, placement);
 }
 
 void View::AddMesh(const Mesh& mesh, const Placement& placement) {

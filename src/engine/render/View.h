@@ -15,6 +15,7 @@ namespace engine {
 class Camera;
 class FlatDrawable;
 class Object;
+class Sculpture;
 struct Mesh;
 
 inline constexpr Vec2 QuadCorners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
@@ -59,6 +60,8 @@ public:
     void Gather(const Object& top, float opacity);
     void Draw(std::optional<Color> background = {});
 
+    // Its mesh for that size, or the other one until there is time to make it.
+    void AddSculpture(Sculpture& sculpture, const Placement& placement);
     void AddMesh(const Mesh& mesh, const Placement& placement);
     // The corners are in pixels. `scale` is the pixels for each of the sprite's own units.
     void AddQuad(const FlatDrawable& owner, const Sprite& sprite, float scale, const std::array<Corner, 4>& corners);

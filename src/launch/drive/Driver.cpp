@@ -15,6 +15,7 @@
 #include "launch/EmbeddedTransport.h"
 #include "launch/GameInstance.h"
 #include "launch/drive/Command.h"
+#include "launch/drive/FrameTimer.h"
 
 namespace launch {
 namespace {
@@ -126,7 +127,10 @@ std::vector<std::string> Driver::Faults() const {
 }
 
 void Driver::Step(int steps) {
-    for (; steps > 0 && !HasQuit(); --steps, ++stepsTaken) World::Step();
+    for (; steps > 0 && !HasQuit(); --steps, ++stepsTaken) {
+        World::Step();
+        FrameTimer::AfterStep();
+    }
 }
 
 void Driver::Wait(double seconds) {

@@ -173,8 +173,55 @@ TEST_F(DrawingTest, AFullAtlasSpillsOverWithoutThrashing) {
     for (int frame = 0; frame < 4; ++frame) Shoot();
     EXPECT_TRUE(Shows(25, 50, Red));
     EXPECT_TRUE(Shows(75, 50, Blue));
-    // Tidied once, and not again while both are needed.
-    EXPECT_EQ(made, 4);
+    EXPECT_EQ(made, 2);
+}
+
+TEST_F(DrawingTest, WhatIsNoLongerShownGivesUpItsRoomInTheAtlas) {
+    int frame = 0;
+    int lastPage = 0;
+    std::map<std::string, int> made;
+    overlay = [&](Painter& painter) {
+        const auto show = [&](const std::string& key, int height, int channel, float left) {
+            const Patch patch = painter.Cached(key, [&] {
+                ++made[key];
+                Bitmap bitmap({4, height});
+                for (int y = 0; y < height; ++y) {
+                    for (int x = 0; x < 4; ++x) bitmap.At(x, y)[channel] = bitmap.At(x, y)[3] = 255;
+                }
+                return bitmap;
+            });
+            lastPage = std::max(lastPage, patch.page);
+            painter.Quad(patch, Mat4(1), {{left, 0}, {left + 50, 100}}, Color::White());
+        };
+        show(std::to_string(frame), 300 + 80 * frame, 2, 50);
+        show("lasting", 30, 0, 0);
+    };
+    // Together they are more than a page.
+    for (int shot = 0; shot < 16; ++shot) {
+        frame = shot % 8;
+        Shoot();
+        EXPECT_TRUE(Shows(25, 50, Red));
+        EXPECT_TRUE(Shows(75, 50, Blue));
+    }
+    EXPECT_EQ(lastPage, 0);
+    EXPECT_EQ(made["lasting"], 1);
+}
+
+TEST_F(DrawingTest, ALargeSpriteIsRoughAtFirstButNeverInAScreenshot) {
+    content.Write("sprites/wall.svg", R"(<svg width="10" height="10"><rect width="10" height="10"/></svg>)");
+    int wanted = 512;
+    int got = 0;
+    overlay = [&](Painter& painter) { got = painter.Rasterised(Sprite("wall"), Vec2(wanted)).size.x; };
+    renderer->Draw({100, 100});
+    EXPECT_LT(got, wanted);
+    for (int frame = 0; frame < 100'000 && got != wanted; ++frame) renderer->Draw({100, 100});
+    EXPECT_EQ(got, wanted);
+
+    wanted = 1024;
+    renderer->Draw({100, 100});
+    EXPECT_EQ(got, 512);
+    Shoot();
+    EXPECT_EQ(got, wanted);
 }
 
 TEST_F(DrawingTest, TheGlitchSpoilsItsCameraButNotTheOverlay) {

@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 
+constexpr int TallFrom = 200;
+
 // Premultiplied, and with its edge repeated once all round so that filtering never reaches a neighbour.
 Bitmap Padded(const Bitmap& bitmap) {
     Bitmap padded(bitmap.size + 2);
@@ -35,26 +37,18 @@ Atlas::~Atlas() {
     glDeleteTextures(static_cast<GLsizei>(pages.size()), pages.data());
 }
 
-Patch Atlas::Cached(std::string_view key, const std::function<Bitmap()>& make) {
-    if (const auto found = patches.find(key); found != patches.end()) return found->second;
-    Bitmap bitmap;
-    Guard([&] { bitmap = make(); });
-    if (std::max(bitmap.size.x, bitmap.size.y) > PageSize - 8) {
-        Log::Fault("'{}' is too large for the atlas", key);
-        bitmap = {};
-    }
-    return patches[std::string(key)] = Add(bitmap.pixels.empty() ? Bitmap(Int2(1)) : bitmap);
+Atlas::Tile::Tile(const Bitmap& bitmap) : padded(bitmap.pixels.empty() ? Bitmap(Int2(3)) : Padded(bitmap)) {}
+
+std::optional<Patch> Atlas::Find(std::string_view key) {
+    const auto found = entries.find(key);
+    if (found == entries.end()) return std::nullopt;
+    found->second.shelf->shown = frame;
+    return found->second.patch;
 }
 
-void Atlas::Tidy() {
-    if (pagesNeeded == 0) pagesNeeded = pages.size();
-    if (pages.size() <= pagesNeeded) return;
-    glDeleteTextures(static_cast<GLsizei>(pages.size()), pages.data());
-    pages.clear();
-    shelves.clear();
-    patches.clear();
-    pagesNeeded = 0;
-    AddPage();
+Patch Atlas::Blank() {
+    const auto found = Find("");
+    return found ? *found : Add("", Tile(Bitmap()));
 }
 
 void Atlas::AddPage() {
@@ -62,29 +56,70 @@ void Atlas::AddPage() {
     Bitmap white(Int2(2));
     std::fill(white.pixels.begin(), white.pixels.end(), 255);
     Upload(pages.back(), Int2(0), white);
-    usedHeight = white.size.y;
+    shelves.push_back({static_cast<int>(pages.size()) - 1, {0, white.size.y}, PageSize - white.size.y});
 }
 
 Atlas::Shelf& Atlas::ShelfFor(Int2 size) {
     for (Shelf& shelf : shelves) {
         const bool snug = size.y <= shelf.height && shelf.height <= size.y * 3 / 2 + 8;
-        if (snug && shelf.next.x + size.x <= PageSize) return shelf;
+        if (shelf.shown > 0 && snug && shelf.next.x + size.x <= PageSize) return shelf;
     }
     const int height = (size.y + 3) / 4 * 4;
-    if (usedHeight + height > PageSize) AddPage();
-    shelves.push_back({static_cast<int>(pages.size()) - 1, {0, usedHeight}, height});
-    usedHeight += height;
-    return shelves.back();
+    if (Stalest(height) == shelves.end()) AddPage();
+    return Clear(Stalest(height), height);
 }
 
-Patch Atlas::Add(const Bitmap& bitmap) {
-    const Bitmap padded = Padded(bitmap);
+Atlas::Shelves::iterator Atlas::Stalest(int height) {
+    auto best = shelves.end();
+    // What the last frame showed, this one may yet ask for.
+    long bestShown = frame - 1;
+    for (auto first = shelves.begin(); first != shelves.end(); ++first) {
+        int room = 0;
+        long shown = 0;
+        for (auto shelf = first; shelf != shelves.end() && shelf->page == first->page && room < height; ++shelf) {
+            room += shelf->height;
+            shown = std::max(shown, shelf->shown);
+        }
+        if (room < height || shown >= bestShown) continue;
+        best = first;
+        bestShown = shown;
+    }
+    return best;
+}
+
+Atlas::Shelf& Atlas::Clear(Shelves::iterator first, int height) {
+    Shelf room{first->page, {0, first->next.y}, 0};
+    auto next = first;
+    while (room.height < height) {
+        room.height += next->height;
+        for (const std::string& key : next->keys) entries.erase(key);
+        next = shelves.erase(next);
+    }
+    // Tall shelves gather at the far end, so that lettering, which stays long, does not split the room they need.
+    const bool tall = height >= TallFrom;
+    const int cut = tall ? room.height - height : height;
+    const auto near = shelves.insert(next, {room.page, room.next, cut});
+    const auto far = shelves.insert(next, {room.page, room.next + Int2(0, cut), room.height - cut});
+    if (room.height == height) shelves.erase(tall ? near : far);
+    return tall ? *far : *near;
+}
+
+Patch Atlas::Add(std::string_view key, const Tile& tile) {
+    const Bitmap& padded = tile.padded;
+    const Int2 size = padded.size - 2;
+    if (std::max(size.x, size.y) > PageSize - 8) {
+        Log::Fault("'{}' is too large for the atlas", key);
+        return Add(key, Tile(Bitmap()));
+    }
     Shelf& shelf = ShelfFor(padded.size);
     Upload(pages[shelf.page], shelf.next, padded);
     const Vec2 first = Vec2(shelf.next + 1) / float{PageSize};
-    const Vec2 last = first + Vec2(bitmap.size) / float{PageSize};
+    const Vec2 last = first + Vec2(size) / float{PageSize};
     shelf.next.x += padded.size.x;
-    return {shelf.page, {{first.x, last.y}, {last.x, first.y}}, bitmap.size};
+    shelf.shown = frame;
+    const Patch patch{shelf.page, {{first.x, last.y}, {last.x, first.y}}, size};
+    entries[shelf.keys.emplace_back(key)] = {patch, &shelf};
+    return patch;
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
-// The few large textures that hold every sprite, glyph and portrait, each under a key.
+// The few large textures that hold every sprite, glyph and portrait, each under a key. They are filled in shelves;
+// when room runs out, the shelves that have gone unshown the longest are cleared.
 #pragma once
 
-#include <functional>
+#include <list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,16 +25,33 @@ public:
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
 
-    Patch Cached(std::string_view key, const std::function<Bitmap()>& make);
+    // A bitmap as the pages hold it. Any thread may make one.
+    struct Tile {
+        // An empty bitmap gives a clear pixel.
+        explicit Tile(const Bitmap& bitmap);
+        Bitmap padded;
+    };
+
+    std::optional<Patch> Find(std::string_view key);
+    Patch Add(std::string_view key, const Tile& tile);
+    // Shows nothing.
+    Patch Blank();
     unsigned Texture(int page) const { return pages[page]; }
-    // Between frames: forgets everything once bitmaps that are no longer shown have spread it over several pages.
-    void Tidy();
+    void BeginFrame() { ++frame; }
 
 private:
     struct Shelf {
         int page;
         Int2 next;
         int height;
+        // The last frame that showed anything of it; 0 for free room.
+        long shown = 0;
+        std::vector<std::string> keys;
+    };
+    using Shelves = std::list<Shelf>;
+    struct Entry {
+        Patch patch;
+        Shelf* shelf;
     };
     struct KeyHash : std::hash<std::string_view> {
         using is_transparent = void;
@@ -40,15 +59,15 @@ private:
 
     void AddPage();
     Shelf& ShelfFor(Int2 size);
-    Patch Add(const Bitmap& bitmap);
+    // The first of the neighbouring shelves that make up that height and are missed the least, or the end.
+    Shelves::iterator Stalest(int height);
+    Shelf& Clear(Shelves::iterator first, int height);
 
     std::vector<unsigned> pages;
-    std::vector<Shelf> shelves;
-    // On the last page.
-    int usedHeight = 0;
-    std::unordered_map<std::string, Patch, KeyHash, std::equal_to<>> patches;
-    // How many pages the frame after the last tidying needed by itself; 0 during that frame.
-    size_t pagesNeeded = 1;
+    // In order, covering every page.
+    Shelves shelves;
+    std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> entries;
+    long frame = 2;
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/render/FrameBudget.h"
+#include "engine/render/PatchMaker.h"
 #include "engine/render/gl/Atlas.h"
 #include "engine/render/gl/Program.h"
 
@@ -57,6 +59,8 @@ public:
     void DrawFullScreen(unsigned texture);
 
     Atlas atlas;
+    FrameBudget budget;
+    PatchMaker patches{*this};
     int drawCalls = 0;
 
 private:

@@ -144,6 +144,11 @@ const Mesh& Sculpture::Coarse() {
     return coarse ? *coarse : coarse.emplace(ReadParts(parts, {.detail = CoarseDetail}));
 }
 
+const Mesh* Sculpture::Made(bool wantsFine) const {
+    const std::optional<Mesh>& mesh = wantsFine ? fine : coarse;
+    return mesh ? &*mesh : nullptr;
+}
+
 const Mesh& Sculpture::Fine() {
     return fine ? *fine : fine.emplace(ReadParts(parts, {.detail = FineDetail}));
 }

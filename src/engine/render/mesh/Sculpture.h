@@ -19,6 +19,8 @@ public:
     // For the battlefield, and for a close look.
     const Mesh& Coarse();
     const Mesh& Fine();
+    // Null until that one has been asked for.
+    const Mesh* Made(bool wantsFine) const;
 
 private:
     Data parts;
