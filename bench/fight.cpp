@@ -47,13 +47,14 @@ void Drawn(benchmark::State& state) {
     StartFullFight(driver);
     // In play, the board has been on the screen since the placement.
     driver.Renderer().Screenshot(engine::Screen::Size());
+    driver.Do("draw 0");
     for (auto _ : state) {
         const launch::Json frames = driver.Do("draw 5");
         for (const char* figure : {"medianMs", "p99Ms", "slowestMs", "medianCpuMs", "slowestCpuMs", "drawCalls"})
             state.counters[figure] = frames[figure].get<double>();
     }
 }
-BENCHMARK(Drawn)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Drawn)->Iterations(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,5 @@
-// The time that a frame may give to making what is shown for the first time: bitmaps, portraits and meshes. What does not
-// fit waits for a later frame, so that a new screen fills in over a few frames and none of them stalls.
+// The time that a frame may give to making what is shown for the first time: bitmaps, portraits and meshes. What does
+// not fit waits for a later frame, so that a new screen fills in over a few frames and none of them stalls.
 #pragma once
 
 #include <chrono>

@@ -47,9 +47,12 @@ void FrameTimer::AfterStep() {
 
 Json FrameTimer::Figures() const {
     if (wall.size() < 2) return {{"frames", 0}};
-    return {{"frames", wall.size() - 1},          {"medianMs", Percentile(wall, 50)},
-            {"p99Ms", Percentile(wall, 99)},      {"slowestMs", Percentile(wall, 100)},
-            {"medianCpuMs", Percentile(cpu, 50)}, {"slowestCpuMs", Percentile(cpu, 100)},
+    return {{"frames", wall.size() - 1},
+            {"medianMs", Percentile(wall, 50)},
+            {"p99Ms", Percentile(wall, 99)},
+            {"slowestMs", Percentile(wall, 100)},
+            {"medianCpuMs", Percentile(cpu, 50)},
+            {"slowestCpuMs", Percentile(cpu, 100)},
             {"drawCalls", drawCalls}};
 }
 
