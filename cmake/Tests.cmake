@@ -28,7 +28,7 @@ target_link_libraries(sandbox PUBLIC fmt::fmt PkgConfig::storage)
 add_suite(engine-tests 2 SOURCES tests/engine/*.cpp USES engine LIBRARIES)
 add_suite(backend-tests 4 SOURCES tests/backend/*.cpp tests/rules/*.cpp USES backend rules LIBRARIES sandbox)
 add_dependencies(backend-tests quarnel-server)
-add_suite(game-tests 8 SOURCES tests/game/*.cpp tests/cloud/*.cpp USES ${whole_game} LIBRARIES sandbox)
+add_suite(game-tests 16 SOURCES tests/game/*.cpp tests/cloud/*.cpp USES ${whole_game} LIBRARIES sandbox)
 add_dependencies(game-tests quarnel-server quarnel-drive)
 
 # A script's first line may give the driver's arguments: "# args: --skip-tutorial --seed 3".
@@ -40,6 +40,8 @@ endforeach()
 
 add_test(NAME real-window COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" ${CMAKE_SOURCE_DIR}/tests/window/real-window
                                   $<TARGET_FILE:quarnel> $<TARGET_FILE:quarnel-drive>)
+# D-Bus and the window system's GL driver never free their last blocks; the other tests look for the game's own leaks.
+set_tests_properties(real-window PROPERTIES ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
 
 # Every file in bench/ is a program of its own, built on request: `ninja -C build bench-fight`.
 file(GLOB benchmarks CONFIGURE_DEPENDS bench/*.cpp)
