@@ -143,6 +143,11 @@ const Head* UserDataManager::PickRandomHead(Rarity rarity) const {
     return Random::Pick(candidates);
 }
 
+void UserDataManager::DownloadUserData(Callback callbackOnSuccess, Callback callbackOnFail) {
+    NetworkManager::instance->AddTask(DBUniqueStatic::instance->DownloadUserData(), false, std::move(callbackOnSuccess),
+                                      std::move(callbackOnFail));
+}
+
 void UserDataManager::UploadUserData() {
     Player().UploadData();
 }

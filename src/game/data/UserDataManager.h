@@ -35,6 +35,8 @@ public:
     void RandomDailyShopItem();
     const Head* PickRandomHead(rules::Rarity rarity) const;
 
+    // From the record's older place; see DBUniqueStatic.
+    void DownloadUserData(std::function<void()> callbackOnSuccess, std::function<void()> callbackOnFail);
     void UploadUserData();
     // Marks it read, and saves.
     void ReadMessageData(MessageNetworkData& message);

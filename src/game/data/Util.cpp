@@ -48,7 +48,7 @@ DateTime Util::GetDateFromTimeStamp(double timeStamp) {
 }
 
 double Util::GetTimeStampFromDateTime(DateTime dateTime) {
-    return static_cast<double>(dateTime.time_since_epoch().count());
+    return static_cast<double>(GetTimeSpanFromDateTime(dateTime).count());
 }
 
 DateTime Util::StartOfDay(DateTime dateTime) {
@@ -124,6 +124,12 @@ bool Util::IsVersion(const std::string& text) {
 
 bool Util::CheckVersionHigher(const std::string& targetVersion) {
     return ParseVersion(targetVersion) > ParseVersion(LocalDataBase::Version);
+}
+
+void Util::SwapPosition(Object& first, Object& second) {
+    const Vec3 firstPosition = first.Position();
+    first.SetPosition(second.Position());
+    second.SetPosition(firstPosition);
 }
 
 }  // namespace game

@@ -6,7 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Math.h"
 #include "game/data/DateTime.h"
+
+namespace engine {
+class Object;
+}
 
 namespace game {
 
@@ -17,6 +22,7 @@ public:
 
     static DateTime GetDateFromTimeStamp(double timeStamp);
     static double GetTimeStampFromDateTime(DateTime dateTime);
+    static TimeSpan GetTimeSpanFromDateTime(DateTime dateTime) { return dateTime.time_since_epoch(); }
     static DateTime StartOfDay(DateTime dateTime);
 
     // A timestamp as records and settings hold it.
@@ -46,6 +52,10 @@ public:
     static bool IsVersion(const std::string& text);
     // Whether it is a higher version than this game's.
     static bool CheckVersionHigher(const std::string& targetVersion);
+
+    static void SwapPosition(engine::Vec3& first, engine::Vec3& second) { std::swap(first, second); }
+    // Their places in the world, whatever their parents.
+    static void SwapPosition(engine::Object& first, engine::Object& second);
 };
 
 }  // namespace game

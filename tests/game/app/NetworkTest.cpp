@@ -70,6 +70,12 @@ TEST_F(NetworkTest, OpponentsComeForEveryRoundAndOnlyAFailedResultIsShown) {
     Do("until popup IAPRequestFail 1");
 }
 
+TEST_F(NetworkTest, TheCalendarIsAskedForWithTheProtocolsGameNumber) {
+    EXPECT_EQ(
+        DailyRewardListRequest().ToJSON(),
+        R"({"gameId":32170964,"database":"/db/unique-static-a/","playerId":")" + UserDataManager::AuthUID + "\"}");
+}
+
 TEST_F(NetworkTest, ADailyRewardWhoseAnswerWasLostCanBeClaimedAgainAndShowsInTomorrowsCalendar) {
     const auto& days = NetworkManager::instance->DailyRewardDataList;
     const auto claim = [&] {

@@ -19,6 +19,19 @@ TEST_F(SoundTest, AnEffectIsBlockedFromTheMomentItIsAskedFor) {
     EXPECT_EQ(Audio::RecentEffects().size(), 2u);
 }
 
+TEST_F(SoundTest, ARemovedEffectIsSilentUntilItIsAddedAgain) {
+    Make("{with: SoundManager, soundDelay: 0.1}");
+    const auto heardSoFar = [] {
+        SoundManager::PlaySFX("Common_Click");
+        World::Run(0.2f);
+        return Audio::RecentEffects().size();
+    };
+    SoundManager::instance->RemoveSFXResource("Common_Click");
+    EXPECT_EQ(heardSoFar(), 0u);
+    SoundManager::instance->AddSFXResource("Common_Click");
+    EXPECT_EQ(heardSoFar(), 1u);
+}
+
 TEST_F(SoundTest, NewMusicTakesOverAndRisesToTheStoredVolume) {
     Settings::SetFloat("BGMVolume", 0.3f);
     Make("{use: templates/app/sound}");

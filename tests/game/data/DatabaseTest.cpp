@@ -125,6 +125,38 @@ TEST_F(DatabaseTest, TheInboxShowsOnlyMailThatIsCurrentUnreadAndMeantForThisPlay
     EXPECT_EQ(inbox(), "coins blue ");
 }
 
+TEST_F(DatabaseTest, ARecordFromTheOlderPlaceIsTakenOverWithoutAWriteAndThenSavedAtThePresentOne) {
+    launch::Json older = StoredPlayer();
+    older["Coin"] = 777;
+    Do("db put unique-static-a User/$uid " + older.dump());
+    std::string outcomes;
+    const auto read = [&] {
+        UserDataManager::instance->DownloadUserData([&] { outcomes += '+'; }, [&] { outcomes += '-'; });
+        Settle();
+    };
+
+    Do("net fail /db/unique-static-a/User/");
+    read();
+    EXPECT_EQ(Player().Coin, 100);
+    read();
+    EXPECT_EQ(outcomes, "-+");
+    EXPECT_EQ(Player().Coin, 777);
+    EXPECT_EQ(StoredPlayer()["Coin"], 100);
+
+    Player().QuestList[1]->QuestRolled = true;
+    Player().QuestList[1]->UploadData();
+    Settle();
+    EXPECT_EQ(StoredPlayer()["Quest"][1]["QuestRolled"], true);
+}
+
+TEST_F(DatabaseTest, TheBootCanBeTakenUpAgainFromTheLobby) {
+    Do("db put unique-static-a UserData/$uid/Coin 555");
+    DBUniqueStatic::DownloadUserDat2();
+    Settle();
+    Do("until scene Main");
+    Do("expect text 555");
+}
+
 TEST_F(DatabaseTest, ALoginRepairsBalancesCardsAndRewardBoxes) {
     const size_t cards = Player().CardData.size();
     Do(R"(db put unique-static-a UserData/$uid/CardData [{"i": 100, "lv": 4, "mt": 2, "own": true}])");

@@ -5,6 +5,9 @@
 #include "game/data/RandomProbGenerator.h"
 #include "game/data/Util.h"
 #include "game/data/battle/BattleData.h"
+#include "game/data/record/Extensions.h"
+#include "game/data/record/NetworkDataDictionary.h"
+#include "game/data/tables/Bot.h"
 
 namespace {
 
@@ -81,6 +84,31 @@ TEST_F(RecordsTest, ANoticeBringsItsTextsAndMustSpeakKnownLanguages) {
     EXPECT_EQ(Localize("JSONTitle_n"), "Hello");
     EXPECT_ANY_THROW(notice(R"({"fr": "Salut"})"));
     EXPECT_ANY_THROW(notice(R"("Hello")"));
+}
+
+TEST_F(RecordsTest, ContainersPlaceTheirItemsAndATakenKeyKeepsItsValue) {
+    NetworkDataDictionary<CardData> cards("db", "/Cards");
+    cards.AddItem("sword", {100, 1, 0, true});
+    cards.AddItem("sword", {105, 1, 0, true});
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0].second->i, 100);
+    EXPECT_EQ(cards[0].second->DataURL, "/Cards/sword");
+
+    const Json presets = Json::parse(Player().DeckData.ToString());
+    EXPECT_EQ(presets.at("2"), Player().DeckData[2]->ToJSONObject());
+}
+
+TEST_F(RecordsTest, ADeepCloneSharesNoCard) {
+    const auto clone = Extensions::DeepClone(&Player());
+    EXPECT_EQ(clone->ToJSON(), Player().ToJSON());
+    clone->FindCard(100)->lv = 9;
+    EXPECT_EQ(Player().FindCard(100)->lv, 1);
+}
+
+TEST_F(RecordsTest, ABotIsBlueAndNamedByItsIndex) {
+    LocalizationManager::AddLocalizeText("en", "BotName_7", "Cog");
+    const UserDataMin summary = Bot{7, {}}.ExportToUserDataMin();
+    EXPECT_EQ(std::pair(summary.NickName, summary.Region), std::pair(std::string("Cog"), Region::Blue));
 }
 
 TEST_F(RecordsTest, AMonthAgoEndsWithAShorterMonth) {

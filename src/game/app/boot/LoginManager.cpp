@@ -82,6 +82,7 @@ cloud::Accounts::Done LoginManager::OnSignedIn(std::string method) {
             Log::Error("{} sign-in encountered an error: {}", method, cloud::ErrorOf(response));
             return ShowButtons(true);
         }
+        Log::Info("User signed in successfully: {} ({})", method, uid);
         UserDataManager::SetAuthUid(uid);
         Settings::SetString(methodSetting, method);
         if (method == "Anonymous") Settings::SetString("PrevAnonymousLoginID", uid);

@@ -17,6 +17,7 @@ Task CloudFunction::DownloadDateData(Callback onFail) {
             base.LoginTimeStamp = Time::CalendarMs();
             base.AddDay();
         } else {
+            Log::Error("재시작 해줘야할듯");
             Log::Error("TimeStamp Download Fail: {}", cloud::ErrorOf(response));
             if (onFail) onFail();
         }

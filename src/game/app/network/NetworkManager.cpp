@@ -1,5 +1,6 @@
 #include "game/app/network/NetworkManager.h"
 
+#include "engine/device/Application.h"
 #include "game/app/network/CloudFunction.h"
 #include "game/app/network/DailyRewardRequests.h"
 #include "game/data/databases/DBRank.h"
@@ -16,6 +17,10 @@ REGISTER_COMPONENT(NetworkManager);
 
 void NetworkManager::Bind(Binder& bind) {
     bind.Field("clickBump", clickBump);
+    bind.Action("ReloadTime", [this] { ReloadTime(); });
+    bind.Action("NetworkFail", [] { Log::Info("네트워크 실패 오류"); });
+    bind.Action("OpenPopupNetworkFail", &NetworkManager::OpenPopupNetworkFail);
+    bind.Action("QuitApplication", Application::Quit);
 }
 
 void NetworkManager::OnCreated() {

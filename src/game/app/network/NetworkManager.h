@@ -19,6 +19,8 @@ public:
 
     // Starts the boot, afresh if there has been one. Each further step follows when the last one's tasks are done.
     void Step0();
+    // The step that reads the player's own records.
+    void Step2();
 
     // Fetches the server's time again, with the screen blocked meanwhile.
     void ReloadTime(Callback success = {});
@@ -44,8 +46,9 @@ private:
     void RefreshTask();
 
     void ForgetLastBoot();
+    void StopWatching();
+    void OpenPopupNetworkFail();
     void Step1();
-    void Step2();
     void Step3();
     void ContinueWith(void (NetworkManager::*step)());
     // For a read that the boot cannot do without; the text of that key says what failed.

@@ -15,6 +15,7 @@
 #include "game/data/databases/DBCommonStatic.h"
 #include "game/data/databases/DBIndex.h"
 #include "game/data/databases/DBRank.h"
+#include "game/data/databases/DBUniqueDynamic.h"
 #include "game/data/databases/DBUniqueStatic.h"
 #include "game/economy/quest/QuestManager.h"
 #include "game/economy/time/TimeManager.h"
@@ -34,9 +35,20 @@ void KeepOpen(const char* popup) {
     if (!UIPopupNavigation::CheckIsActive(popup)) UIPopupNavigation::Push(popup);
 }
 
+// The last two steps can also be run from the lobby, where the boot has no screen.
+void ShowProgress(float progress) {
+    if (const auto screen = ApplicationInitializer::instance) screen->SetLoading(progress);
+}
+
+void ShowFailure(const char* reasonKey) {
+    if (const auto screen = ApplicationInitializer::instance) return screen->ShowFailure(reasonKey);
+    KeepOpen("NetworkFail");
+}
+
 }  // namespace
 
 void NetworkManager::Step0() {
+    Log::Info("Step0 시작");
     ForgetLastBoot();
     ApplicationInitializer::instance->EnableLoadingBar();
 
@@ -45,19 +57,21 @@ void NetworkManager::Step0() {
     DBRank::instance->InitDB("");
     DBCommonDynamic::instance->InitDB("");
     DBCommonStatic::instance->InitDB("");
-    DBUniqueStatic::instance->InitDB(fmt::format("-{}", DBIndex::OpenedDB));
+    const std::string shard = "-" + DBIndex::GetOpenedDB();
+    DBUniqueStatic::instance->InitDB(shard);
+    DBUniqueDynamic::instance->InitDB(shard);
 
     AddTask(CloudFunction::DownloadDateData(StopBoot("BOOT_FailTime")));
-    AddTask(index.VersionData.DownloadData({}, StopBoot("BOOT_FailVersion")));
+    AddTask(index.DownloadVersionData(StopBoot("BOOT_FailVersion")));
     AddTask(index.UserIndex.DownloadData({}, StopBoot("BOOT_FailAccount"), Absent));
     ContinueWith(&NetworkManager::Step1);
 }
 
 void NetworkManager::Step1() {
+    Log::Info("Step1 시작");
     DBIndex& index = *DBIndex::instance;
-    if (!Util::IsVersion(index.VersionData.LatestVersion))
-        return ApplicationInitializer::instance->ShowFailure("BOOT_FailVersion");
-    ApplicationInitializer::instance->SetLoading(0.1f);
+    if (!Util::IsVersion(index.VersionData.LatestVersion)) return ShowFailure("BOOT_FailVersion");
+    ShowProgress(0.1f);
     if (!index.CheckVersion()) {
         Log::Info("버전 낮음 업데이트 필요");
         return ApplicationInitializer::instance->OpenPopupLowVersion();
@@ -66,13 +80,14 @@ void NetworkManager::Step1() {
     if (index.UserIndex.DBName.empty()) AddTask(index.SignUp());
     AddTask(DBCommonDynamic::instance->BossData.DownloadData());
     AddTask(DBCommonDynamic::instance->MessageData.DownloadData());
-    AddTask(DBCommonStatic::instance->MessageData.DownloadData());
+    AddTask(DBCommonStatic::instance->DownloadMessageData());
     AddTask(DBCommonStatic::instance->RemoteBalanceData.DownloadData());
     ContinueWith(&NetworkManager::Step2);
 }
 
 void NetworkManager::Step2() {
-    ApplicationInitializer::instance->SetLoading(0.2f);
+    Log::Info("Step2 시작");
+    ShowProgress(0.2f);
     SupportManager::instance->Init();
 
     DBUniqueStatic& own = *DBUniqueStatic::instance;
@@ -87,7 +102,8 @@ void NetworkManager::Step2() {
 }
 
 void NetworkManager::Step3() {
-    ApplicationInitializer::instance->SetLoading(lastStepProgress);
+    Log::Info("Step3 시작");
+    ShowProgress(lastStepProgress);
     if (Player().Banned) return KeepOpen("Ban");
 
     DBUniqueStatic& own = *DBUniqueStatic::instance;
@@ -107,6 +123,7 @@ void NetworkManager::Step3() {
     own.CheckMessageData();
 
     LoginSuccess = true;
+    StopWatching();
     cloud::Client::Current().signedInElsewhere.Subscribe(this, [this] { LoggedInFromOtherDevice(); });
     StartRoutine("CheckNetworkReachable", CheckNetworkReachable());
     EventManager::instance->SendAnalyticsEvent("ses_start");
@@ -120,24 +137,32 @@ void NetworkManager::Step3() {
 void NetworkManager::ForgetLastBoot() {
     Clear();
     EventOnTaskDone.Unsubscribe(this);
-    StopRoutine("CheckNetworkReachable");
-    cloud::Client::Current().signedInElsewhere.Unsubscribe(this);
+    StopWatching();
     TimeManager::instance->Stop();
-    deviceWatch.reset();
     bootFailure = nullptr;
     LoginSuccess = loggedOut = false;
     DailyRewardDataList.clear();
     DailyRewardIndex = 0;
 }
 
+void NetworkManager::StopWatching() {
+    StopRoutine("CheckNetworkReachable");
+    cloud::Client::Current().signedInElsewhere.Unsubscribe(this);
+    deviceWatch.reset();
+}
+
+void NetworkManager::OpenPopupNetworkFail() {
+    ShowFailure("BOOT_FailUnknown");
+}
+
 void NetworkManager::ContinueWith(void (NetworkManager::*step)()) {
     EventOnTaskDone.Subscribe(this, [this, step] {
         EventOnTaskDone.Unsubscribe(this);
-        if (bootFailure) return ApplicationInitializer::instance->ShowFailure(bootFailure);
+        if (bootFailure) return ShowFailure(std::exchange(bootFailure, nullptr));
         try {
             (this->*step)();
         } catch (const std::exception&) {
-            ApplicationInitializer::instance->ShowFailure("BOOT_FailUnknown");
+            ShowFailure("BOOT_FailUnknown");
             throw;
         }
     });

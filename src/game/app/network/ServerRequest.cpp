@@ -10,7 +10,8 @@ namespace game {
 
 namespace {
 
-constexpr int gameId = 20270101;
+// The game's number in the server's protocol.
+constexpr int gameId = 32170964;
 
 }  // namespace
 

@@ -10,11 +10,20 @@ public:
     // Runs the action when the video has been watched to its end, before it closes. A later request replaces the
     // action.
     void ShowRewardVideo(std::function<void()> action);
-    // For the video.
+    // Forgets the last action, and gets a video ready. There is none while the network is down.
+    void RequestRewardVideo();
+
+    // What the video reports.
     void PayReward();
+    void OnVideoClosed() { EnableRequestRewardVideo = true; }
 
 private:
+    void OnFirstFrame() override { StartRoutine(EnumRequestRewardVideo()); }
+    Routine EnumRequestRewardVideo();
+
     std::function<void()> rewardVideoAction;
+    // False while a video waits or plays.
+    bool EnableRequestRewardVideo = true;
 };
 
 }  // namespace game

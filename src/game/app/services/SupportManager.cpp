@@ -12,10 +12,10 @@ public:
     }
 };
 
-REGISTER_COMPONENT(SupportManager);
 // The same, as the settings know it.
 class UISupportFaq : public SupportFaqButton {};
 
+REGISTER_COMPONENT(SupportManager);
 REGISTER_COMPONENT(SupportFaqButton);
 REGISTER_COMPONENT(UISupportFaq);
 

@@ -26,6 +26,7 @@ public:
 
     void DisableCanvas() override {
         playing.Kill();
+        AdManager::instance->OnVideoClosed();
         UIPopup::DisableCanvas();
     }
 

@@ -21,6 +21,7 @@ void SoundManager::PlaySFX(std::string_view clipName, float delay) {
     if (!Time::HasReached(entry->second, Timebase::Scaled)) return;
 
     entry->second = Time::Now() + instance->soundDelay;
+    if (instance->removedEffects.contains(entry->first)) return;
     instance->CallLater(delay, [&name = entry->first] { Audio::PlayEffect(name); });
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "engine/audio/Audio.h"
 #include "game/Prelude.h"
@@ -21,6 +22,9 @@ public:
 
     // Stores the two volumes and makes them heard.
     void SaveLocalVolumeData();
+    // Every effect of the content can be played, until it is removed and unless it is added again.
+    void AddSFXResource(const std::string& clipName) { removedEffects.erase(clipName); }
+    void RemoveSFXResource(const std::string& clipName) { removedEffects.insert(clipName); }
 
     float BGMVolume = 0;
     float SFXVolume = 0;
@@ -37,6 +41,7 @@ private:
     // For how many seconds an effect is not accepted again.
     float soundDelay = 0;
     std::map<std::string, double, std::less<>> blockedUntil;
+    std::set<std::string> removedEffects;
 };
 
 }  // namespace game

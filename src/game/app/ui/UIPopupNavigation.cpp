@@ -2,6 +2,7 @@
 
 #include "game/app/ResourceManager.h"
 #include "game/app/ui/UIPopup.h"
+#include "game/app/ui/UIView.h"
 
 namespace game {
 namespace {
@@ -55,6 +56,10 @@ const std::vector<Ref<UIPopup>>& UIPopupNavigation::UIPopupList() {
 void UIPopupNavigation::Reset() {
     Log::Info("Reset");
     popups.clear();
+}
+
+void UIPopupNavigation::RegistUIView(UIView& view) {
+    view.DisableCanvas();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 namespace game {
 
 class UIPopup;
+class UIView;
 
 class UIPopupNavigation {
 public:
@@ -24,6 +25,8 @@ public:
     // The oldest first.
     static const std::vector<Ref<UIPopup>>& UIPopupList();
     static void Reset();
+    // A view cannot be a popup, and is only closed.
+    static void RegistUIView(UIView& view);
 };
 
 }  // namespace game

@@ -18,6 +18,16 @@ std::string ClearsPath(int bossIndex) {
     return PathOf(fmt::format("BossRankData/{}", bossIndex));
 }
 
+std::string ClearKey() {
+    return Format::Fixed(Util::GetCurrentTimeStamp());
+}
+
+BossRankData OwnClear() {
+    BossRankData entry;
+    entry.RefreshData(Player());
+    return entry;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(DBCommonDynamic);
@@ -43,10 +53,13 @@ void DBCommonDynamic::DownloadBossRankData(int bossIndex, Callback action) {
 }
 
 void DBCommonDynamic::UploadBossRankData(int bossIndex) {
-    game::BossRankData entry;
-    entry.UserDataMin = UserDataMin(Player());
-    entry.SetPlace(PlusAddress, ClearsPath(bossIndex) + "/" + Format::Fixed(Util::GetCurrentTimeStamp()));
+    game::BossRankData entry = OwnClear();
+    entry.SetPlace(PlusAddress, ClearsPath(bossIndex) + "/" + ClearKey());
     NetworkManager::instance->AddTask(entry.UploadData());
+}
+
+void DBCommonDynamic::AddBossRankData() {
+    BossRankData.AddItem(ClearKey(), OwnClear());
 }
 
 }  // namespace game

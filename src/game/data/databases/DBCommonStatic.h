@@ -10,6 +10,7 @@ namespace game {
 class DBCommonStatic : public Singleton<DBCommonStatic, DBInstance> {
 public:
     void InitDB(const std::string& suffix) override;
+    Task DownloadMessageData() { return MessageData.DownloadData(); }
 
     game::MessageData MessageData;
     NetworkDataList<RemoteBalance> RemoteBalanceData;

@@ -21,8 +21,12 @@ bool DBIndex::CheckVersion() const {
 }
 
 Task DBIndex::SignUp() {
-    UserIndex.DBName = OpenedDB;
+    UserIndex.DBName = GetOpenedDB();
     return UserIndex.UploadData();
+}
+
+Task DBIndex::DownloadUserIndex() {
+    return UserIndex.DownloadData({}, {}, [this] { SignUp(); });
 }
 
 }  // namespace game

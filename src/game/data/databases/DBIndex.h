@@ -25,13 +25,16 @@ private:
 class DBIndex : public Singleton<DBIndex, DBInstance> {
 public:
     // The one shard there is.
-    static constexpr const char* OpenedDB = "a";
+    static std::string GetOpenedDB() { return "a"; }
 
     void InitDB(const std::string& suffix) override;
 
     // False when a newer version than this one is published.
     bool CheckVersion() const;
     Task SignUp();
+    Task DownloadVersionData(Callback onFail = {}) { return VersionData.DownloadData({}, std::move(onFail)); }
+    // Signs the player up if there is no entry.
+    Task DownloadUserIndex();
 
     game::VersionData VersionData;
     game::UserIndex UserIndex;

@@ -14,7 +14,7 @@ void DBRank::InitDB(const std::string& suffix) {
 
 void DBRank::UploadRankData() {
     game::RankData entry;
-    entry.UserDataMin = UserDataMin(Player());
+    entry.RefreshData(Player());
     entry.SetPlace(PlusAddress, "/ranklist/" + UserDataManager::AuthUID);
     entry.UploadData();
 }

@@ -4,6 +4,7 @@
 #include "engine/device/Settings.h"
 #include "game/app/analytics/EventManager.h"
 #include "game/app/boot/BootOptions.h"
+#include "game/app/network/NetworkManager.h"
 #include "game/app/text/LocalizationManager.h"
 #include "game/data/UserDataManager.h"
 #include "game/data/Util.h"
@@ -100,8 +101,26 @@ Task DBUniqueStatic::SignUp() {
 Task DBUniqueStatic::DownloadUserDataMin(const std::string& id,
                                          std::function<void(const UserDataMin&)> actionOnSuccess) {
     const auto summary = std::make_shared<UserDataMin>();
-    summary->SetPlace(Name, "/UserDataMin/" + id);
-    return summary->DownloadData([summary, actionOnSuccess] { actionOnSuccess(*summary); });
+    return summary->DownloadDataOf(id, [summary, actionOnSuccess] { actionOnSuccess(*summary); });
+}
+
+Task DBUniqueStatic::DownloadUserData() {
+    const Task task;
+    const auto older = std::make_shared<game::UserData>();
+    older->SetPlace(Name, "/User/" + UserDataManager::AuthUID);
+    const auto adopt = [task](const game::UserData& record) {
+        // Read anew at the present place, so that it and its quests are saved there from now on.
+        instance->UserData = UserData::NewPlayer(record.NickName);
+        instance->UserData.ReadJSON(record.ToJSON());
+        task.Complete(true);
+    };
+    older->DownloadData([older, adopt] { adopt(*older); }, [task] { task.Complete(false); },
+                        [adopt] { adopt(UserData::NewPlayer(Localize("COMMANDER"))); });
+    return task;
+}
+
+void DBUniqueStatic::DownloadUserDat2() {
+    NetworkManager::instance->Step2();
 }
 
 void DBUniqueStatic::CheckMessageData() {

@@ -22,6 +22,11 @@ public:
     Task SignUp();
     // Reads any player's public summary; nothing is called when there is none.
     static Task DownloadUserDataMin(const std::string& id, std::function<void(const UserDataMin&)> actionOnSuccess);
+    // Replaces UserData with the record at its older place, "/User/", or with a new player's if there is none. Writes
+    // nothing.
+    Task DownloadUserData();
+    // Runs the boot again from the reading of the player's own records.
+    static void DownloadUserDat2();
     // Rebuilds LocalDataBase's notices and mails, marking as read those that the inbox must not show.
     void CheckMessageData();
     // Leave exactly one box for each rank, and save the list if that changed it.

@@ -7,6 +7,9 @@ namespace game {
 
 class EmblemData : public Record<EmblemData> {
 public:
+    // For the log.
+    std::string ToString() const;
+
     bool IsEmblemSingleColor = false;
     std::string EmblemShape = "SpriteShape002";
     std::string EmblemIcon = "SpriteIcon007";

@@ -5,15 +5,34 @@
 
 namespace game {
 
-UserDataMin::UserDataMin(const UserData& player)
-    : Level(player.Level),
-      NickName(player.NickName),
-      Medal(player.Medal),
-      EmblemData(player.EmblemData),
-      Region(player.Region) {}
+namespace {
+
+std::string PathOf(const std::string& id) {
+    return "/UserDataMin/" + id;
+}
+
+}  // namespace
+
+void UserDataMin::RefreshData(const UserData& player) {
+    Level = player.Level;
+    NickName = player.NickName;
+    Medal = player.Medal;
+    EmblemData = player.EmblemData;
+    Region = player.Region;
+}
+
+Task UserDataMin::DownloadData(Callback onSuccess, Callback onFail, Callback onNullable) {
+    return DownloadDataOf(UserDataManager::AuthUID, onSuccess, onFail, onNullable);
+}
+
+Task UserDataMin::DownloadDataOf(const std::string& id, Callback onSuccess, Callback onFail, Callback onNullable) {
+    SetPlace(DBUniqueStatic::Name, PathOf(id));
+    return NetworkData::DownloadData(onSuccess, onFail, onNullable);
+}
 
 Task UserDataMin::UploadData(Callback onSuccess, Callback onFail) {
-    SetPlace(DBUniqueStatic::Name, "/UserDataMin/" + UserDataManager::AuthUID);
+    Log::Info("Upload UserDataMin");
+    SetPlace(DBUniqueStatic::Name, PathOf(UserDataManager::AuthUID));
     return NetworkData::UploadData(onSuccess, onFail);
 }
 

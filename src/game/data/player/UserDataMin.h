@@ -12,10 +12,15 @@ class UserDataMin : public Record<UserDataMin> {
 public:
     // A bot's.
     UserDataMin() = default;
-    explicit UserDataMin(const UserData& player);
+    explicit UserDataMin(const UserData& player) { RefreshData(player); }
 
-    // Stores it as the signed-in player's own.
+    // Takes everything but the id from the record.
+    void RefreshData(const UserData& player);
+    // These two read and store it as the signed-in player's own.
+    Task DownloadData(Callback onSuccess = {}, Callback onFail = {}, Callback onNullable = {});
     Task UploadData(Callback onSuccess = {}, Callback onFail = {}) override;
+    // Reads another player's.
+    Task DownloadDataOf(const std::string& id, Callback onSuccess, Callback onFail = {}, Callback onNullable = {});
 
     // Empty for a bot, and in a summary made on this device.
     std::string ID;

@@ -178,6 +178,17 @@ void RecordList::ReadFrom(const Json& json) {
     SetItems(items);
 }
 
+Task RecordList::DownloadDataLast10(const std::string& field, Callback onSuccess, Callback onFail,
+                                    Callback onNullable) {
+    return DownloadLast10(field, onSuccess, onFail, onNullable);
+}
+
+std::string RecordList::ToString() const {
+    std::vector<std::string> members;
+    for (const auto& item : GetItems()) members.push_back(fmt::format("\"{}\":{}", members.size(), item->ToJSON()));
+    return fmt::format("{{{}}}", fmt::join(members, ","));
+}
+
 void RecordList::WriteTo(Json& json) const {
     json = Json::array();
     for (const auto& item : GetItems()) json.push_back(item->ToJSONObject());
@@ -200,7 +211,7 @@ void RecordDictionary::ReadFrom(const Json& json) {
     Entries entries;
     for (const auto& [key, element] : json.items()) {
         const auto value = MakeValue();
-        value->SetPlace(DBRefName, DataURL + "/" + key);
+        Place(*value, key);
         value->ReadFrom(element);
         entries.emplace_back(key, value);
     }
@@ -210,6 +221,19 @@ void RecordDictionary::ReadFrom(const Json& json) {
 void RecordDictionary::WriteTo(Json& json) const {
     json = Json::object();
     for (const auto& [key, value] : GetEntries()) json[key] = value->ToJSONObject();
+}
+
+void RecordDictionary::Place(NetworkData& value, const std::string& key) const {
+    value.SetPlace(DBRefName, DataURL + "/" + key);
+}
+
+void RecordDictionary::Add(const std::string& key, std::shared_ptr<NetworkData> value) {
+    Entries entries = GetEntries();
+    if (std::ranges::count(entries, key, &Entries::value_type::first) > 0)
+        return Log::Error("{}:{} already holds '{}'", DBRefName, DataURL, key);
+    Place(*value, key);
+    entries.emplace_back(key, std::move(value));
+    SetEntries(entries);
 }
 
 }  // namespace game

@@ -26,6 +26,8 @@ protected:
     virtual void SetEntries(const Entries& entries) = 0;
     virtual std::shared_ptr<NetworkData> MakeValue() const = 0;
 
+    void Place(NetworkData& value, const std::string& key) const;
+    void Add(const std::string& key, std::shared_ptr<NetworkData> value);
     void WriteTo(Json& json) const override;
     void SetDownloadData(const Json& node) override { ReadFrom(node); }
 };
@@ -37,6 +39,9 @@ public:
     NetworkDataDictionary(std::string dbRefName, std::string dataUrl) {
         SetPlace(std::move(dbRefName), std::move(dataUrl));
     }
+
+    // Gives the value the path of its key. A key that is taken keeps its old value.
+    void AddItem(const std::string& key, T value) { Add(key, std::make_shared<T>(std::move(value))); }
 
 private:
     Entries GetEntries() const override { return {this->begin(), this->end()}; }

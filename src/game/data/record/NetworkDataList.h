@@ -13,6 +13,11 @@ class RecordList : public NetworkData {
 public:
     // Skips nulls. A stored list with gaps comes as an object keyed by position, which reads the same.
     void ReadFrom(const Json& json) override;
+    // The ten with the greatest values at that child path, smallest first.
+    Task DownloadDataLast10(const std::string& field, Callback onSuccess = {}, Callback onFail = {},
+                            Callback onNullable = {});
+    // For the log: an object keyed by position, which the stored form is not.
+    std::string ToString() const;
 
 protected:
     using Items = std::vector<std::shared_ptr<NetworkData>>;

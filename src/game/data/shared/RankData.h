@@ -7,6 +7,8 @@ namespace game {
 
 class RankData : public Record<RankData> {
 public:
+    void RefreshData(const UserData& player) { UserDataMin.RefreshData(player); }
+
     game::UserDataMin UserDataMin;
 
 private:

@@ -18,7 +18,8 @@ void CardRewardGauge::Bind(Binder& bind) {
 void CardRewardGauge::Show(int value, bool unlocked) {
     amount->text = fmt::format("{}/{}", value, capacity);
     bar->fillAmount = Clamp01(static_cast<float>(value) / static_cast<float>(capacity));
-    unlocked&& value >= capacity ? EnableNotice() : DisableNotice();
+    const bool canOpen = unlocked && value >= capacity;
+    canOpen ? EnableNotice() : DisableNotice();
 }
 
 }  // namespace game

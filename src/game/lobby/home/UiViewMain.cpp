@@ -83,8 +83,10 @@ void UiViewMain::OnCreated() {
 }
 
 void UiViewMain::OnFirstFrame() {
-    UserDataManager::instance->EventOnSpecialCardRewardGain.Subscribe(
-        this, [this](int from, int to) { PlaySpecialCardReward(from, to); });
+    UserDataManager::instance->EventOnSpecialCardRewardGain.Subscribe(this, [this](int from, int to) {
+        PlaySpecialCardReward();
+        PlayIncreaseSpecialCardRewardTextAnimation(from, to);
+    });
     UpdateContent();
     CallLater(GreetingDelay, UpdateEvent);
     ResumeTutorial();

@@ -60,7 +60,8 @@ private:
     void RefreshGauges();
     void UpdateRoyalDueDate();
     void OpenGauge(const CardRewardGauge& gauge, int UserData::*points);
-    void PlaySpecialCardReward(int startValue, int endValue);
+    void PlaySpecialCardReward();
+    void PlayIncreaseSpecialCardRewardTextAnimation(int startValue, int endValue);
     PresetModel* PlacedModel(int index);
 
     // Shown with and without a boss ticket: the scenery, and each league's real or stand-by button.

@@ -48,8 +48,11 @@ void UiViewMain::OpenGauge(const CardRewardGauge& gauge, int UserData::*points) 
     });
 }
 
-void UiViewMain::PlaySpecialCardReward(int startValue, int endValue) {
+void UiViewMain::PlaySpecialCardReward() {
     specialCardRewardParticleParent->Play();
+}
+
+void UiViewMain::PlayIncreaseSpecialCardRewardTextAnimation(int startValue, int endValue) {
     IconBurst::CountUp(buttonSpecialCardReward->object, startValue, endValue,
                        [this](int value) { buttonSpecialCardReward->Show(value); });
 }

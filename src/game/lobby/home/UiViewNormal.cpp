@@ -10,7 +10,6 @@
 namespace game {
 namespace {
 
-constexpr int AllIcons = std::numeric_limits<int>::max();
 constexpr float SpendSeconds = 1;
 
 void PlaySpend(Ref<Object> icon, const Object& from, const Object& to) {
@@ -37,8 +36,7 @@ void UiViewNormal::Counter::Show(int value) {
     text->text = std::to_string(value);
 }
 
-void UiViewNormal::Counter::PlayGain(int startValue, int endValue, int icons) {
-    burst->Play(icons);
+void UiViewNormal::Counter::CountUp(int startValue, int endValue) {
     countUp.Kill();
     countUp = IconBurst::CountUp(icon, startValue, endValue, [this](int value) { text->text = std::to_string(value); });
 }
@@ -63,10 +61,18 @@ void UiViewNormal::OnFirstFrame() {
     wallet.EventOnCoinChange.Subscribe(this, [this] { coin.Show(Player().Coin); });
     wallet.EventOnCrystalChange.Subscribe(this, [this] { crystal.Show(Player().Crystal); });
     wallet.EventOnWingChange.Subscribe(this, [this] { wing.Show(Player().Wing); });
-    wallet.EventOnCoinGain.Subscribe(this, [this](int from, int to) { coin.PlayGain(from, to, AllIcons); });
-    wallet.EventOnCrystalGain.Subscribe(this, [this](int from, int to) { crystal.PlayGain(from, to, AllIcons); });
-    wallet.EventOnWingGain.Subscribe(this,
-                                     [this](int from, int to) { wing.PlayGain(from, to, to - from < 2 ? 1 : 3); });
+    wallet.EventOnCoinGain.Subscribe(this, [this](int from, int to) {
+        PlayIncreaseCoinParticle();
+        PlayIncreaseCoinTextAnimation(from, to);
+    });
+    wallet.EventOnCrystalGain.Subscribe(this, [this](int from, int to) {
+        PlayIncreaseCrystalParticle();
+        PlayIncreaseCrystalTextAnimation(from, to);
+    });
+    wallet.EventOnWingGain.Subscribe(this, [this](int from, int to) {
+        PlayIncreaseWingParticle(to - from);
+        PlayIncreaseWingTextAnimation(from, to);
+    });
     UpdateContent();
 }
 
@@ -81,6 +87,18 @@ void UiViewNormal::Update() {
     textPWingTimerMax->SetActive(!refilling);
     textPWingTimer->object->SetActive(refilling);
     if (refilling) textPWingTimer->text = TimeManager::instance->GetWingTimer();
+}
+
+void UiViewNormal::PlayIncreaseCoinParticle() {
+    coin.burst->Play();
+}
+
+void UiViewNormal::PlayIncreaseCrystalParticle() {
+    crystal.burst->Play();
+}
+
+void UiViewNormal::PlayIncreaseWingParticle(int count) {
+    wing.burst->Play(count < 2 ? 1 : 3);
 }
 
 void UiViewNormal::Step1Spawn() {

@@ -17,6 +17,14 @@ public:
     void Bind(Binder& bind) override;
     void UpdateContent() override;
 
+    // A gain: icons burst from the middle of the screen into the counter, which counts up when they arrive.
+    void PlayIncreaseCoinParticle();
+    void PlayIncreaseCrystalParticle();
+    void PlayIncreaseWingParticle(int count);
+    void PlayIncreaseCoinTextAnimation(int startValue, int endValue) { coin.CountUp(startValue, endValue); }
+    void PlayIncreaseCrystalTextAnimation(int startValue, int endValue) { crystal.CountUp(startValue, endValue); }
+    void PlayIncreaseWingTextAnimation(int startValue, int endValue) { wing.CountUp(startValue, endValue); }
+
     // One icon flies from its counter to what it paid for.
     void WingSpend();
     void CrystalSpend();
@@ -25,7 +33,7 @@ private:
     struct Counter {
         void Bind(Binder& bind);
         void Show(int value);
-        void PlayGain(int startValue, int endValue, int icons);
+        void CountUp(int startValue, int endValue);
 
         Ref<Text> text;
         Ref<Object> icon;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/app/ui/UIView.h"
+#include "game/data/battle/GameMode.h"
 #include "game/data/tables/SOItem.h"
 
 namespace engine {
@@ -19,8 +20,9 @@ public:
     void EnableCanvas() override;
     void UpdateContent() override;
 
-    // Pays a wing; chance then decides which kind of run it is.
-    void StartNormalLeague();
+    // Pays a wing; chance then decides which kind of run it is, whatever was asked for.
+    void StartLeague(GameMode mode);
+    void StartNormalLeague() { StartLeague(GameMode::Normal); }
     void StartArena();
     void FlipToFrontExcept(const ButtonEnterLeague* button);
 

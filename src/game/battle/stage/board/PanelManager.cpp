@@ -3,6 +3,7 @@
 
 #include "game/battle/stage/board/JumpPanel.h"
 #include "game/battle/stage/spawn/SpawnManager.h"
+#include "game/data/Util.h"
 
 namespace game {
 
@@ -70,9 +71,7 @@ PanelManager::Panels PanelManager::GetAroundPanels(const Panel& target) const {
 
 void PanelManager::SwapPanelPosition(Panel& a, Panel& b) {
     std::swap(a.Pos, b.Pos);
-    const Vec3 placeOfA = a.object->Position();
-    a.object->SetPosition(b.object->Position());
-    b.object->SetPosition(placeOfA);
+    Util::SwapPosition(*a.object, *b.object);
 }
 
 void PanelManager::LockPanels() {

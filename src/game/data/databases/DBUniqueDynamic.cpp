@@ -1,0 +1,7 @@
+#include "game/data/databases/DBUniqueDynamic.h"
+
+namespace game {
+
+REGISTER_COMPONENT(DBUniqueDynamic);
+
+}  // namespace game
