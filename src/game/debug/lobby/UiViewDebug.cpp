@@ -4,10 +4,9 @@
 #include "engine/content/Scenes.h"
 #include "engine/ui/Text.h"
 #include "game/app/loading/LoadingManager.h"
-#include "game/app/ui/UIPopupNavigation.h"
-#include "game/app/ui/UIView.h"
 #include "game/data/Util.h"
 #include "game/data/tables/LocalDataBase.h"
+#include "game/lobby/home/UIViewBuyClickBump.h"
 
 namespace game {
 
@@ -23,10 +22,7 @@ public:
         bind.Action("Add10Hour", [] { AdvanceClock(10h); });
         bind.Action("MoveToLogin", [] { LoadingManager::instance->MoveSceneMain(); });
         bind.Action("OpenBattleTest", [] { Scenes::Load("BattleTest"); });
-        bind.Action("StartTutorial1_2", [] { LoadingManager::instance->MoveSceneTutorialGameScene(); });
-        for (const std::string popup : {"Tutorial1_1", "Tutorial1_3", "Tutorial2_1", "Tutorial3_1", "Tutorial4_1"}) {
-            bind.Action("Start" + popup, [popup] { UIPopupNavigation::Push(popup); });
-        }
+        UIViewBuyClickBump::BindTutorialStarts(bind);
     }
 
     void EnableCanvas() override {
