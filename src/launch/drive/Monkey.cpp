@@ -24,9 +24,11 @@ std::string Pixel(const Json& pair) {
 }
 
 // How much a button draws the monkey, so that it gets into battles and does not give them all up.
-double Appeal(const std::string& description) {
-    static const std::pair<const char*, double> appeals[] = {
-        {"Quit", 0.05}, {"Surrender", 0.05}, {"League", 4}, {"buttonStart", 4}, {"HeadBuyButton", 20}};
+double Appeal(const std::string& description, bool stalled) {
+    // Giving up would hide a dead end.
+    const double givingUp = stalled ? 1e-6 : 0.05;
+    const std::pair<const char*, double> appeals[] = {{"Quit", givingUp}, {"Surrender", givingUp}, {"League", 4},
+        {"buttonStart", 4}, {"StartWave", 4}, {"HeadBuyButton", 20}};
     for (const auto& [word, appeal] : appeals) {
         if (description.find(word) != description.npos) return appeal;
     }
@@ -57,18 +59,18 @@ const Command monkey("monkey", [](Driver& driver, Words& words) {
 }  // namespace
 
 Json Monkey::Play(double seconds) {
-    for (int count = 0; now < seconds; ++count) {
+    while (now < seconds) {
+        CheckRecords();
         LookAround();
         Move();
         Do("wait " + OneOf({"0.02", "0.1", "0.3", "0.3", "0.6", "1.5"}));
         if (driver.HasQuit()) Do("restart");
         if (const auto faults = driver.Faults(); !faults.empty())
             throw CommandError("a fault after {:.0f} s, from {}: {}", now, place, faults.front());
-        if (count % 8 == 0) CheckRecords();
     }
     MendNetwork();
     CheckRecords();
-    return {{"seconds", std::lround(now)}, {"visited", visited}, {"buttons", tapsOnButton.size()}, {"moves", moves}};
+    return {{"seconds", std::lround(now)}, {"longestStall", longestStall}, {"visited", visited}, {"buttons", tapsOnButton.size()}, {"moves", moves}};
 }
 
 void Monkey::LookAround() {
@@ -90,7 +92,12 @@ void Monkey::LookAround() {
 
     if (atHome) placesSinceHome.clear();
     if (placesSinceHome.insert(place).second) lastHeadway = now;
+    longestStall = std::max(longestStall, {std::lround(now - lastHeadway), place});
     if (now - lastHeadway > deadEnd) throw CommandError("a dead end since {:.0f} s, at {}", lastHeadway, place);
+}
+
+bool Monkey::IsStalled() const {
+    return now - lastHeadway >= troubleEnds;
 }
 
 void Monkey::CheckRecords() {
@@ -108,7 +115,7 @@ void Monkey::CheckRecords() {
 
 void Monkey::Move() {
     if (networkMends > 0 && now >= networkMends) MendNetwork();
-    if (now - lastHeadway < troubleEnds && Chance(0.015)) return Misfortune();
+    if (!IsStalled() && Chance(0.015)) return Misfortune();
     if (atHome && now >= nextFortune && networkMends == 0 && !cloud::Client::IsBusy()) return ChangeFortune();
     if (Chance(0.25)) return Fidget();
     if (Chance(0.1) && Button::IsReady("inputField")) return TypeProperName();
@@ -155,7 +162,7 @@ void Monkey::TapButton() {
         const std::string description =
             fmt::format("{} {} {}", button.Name(), button.handler->TypeName(), fmt::join(button.Actions(), " "));
         const double weight =
-            Appeal(description) * (button.IsEnabled() ? 1 : 0.1) / std::sqrt(1 + tapsOnButton[description]);
+            Appeal(description, IsStalled()) * (button.IsEnabled() ? 1 : 0.1) / std::sqrt(1 + tapsOnButton[description]);
         total += weight;
         if (!Chance(weight / total)) continue;
         chosen = description;
@@ -188,7 +195,7 @@ bool Monkey::PlayBattle() {
 
     // With some help it sees the late rounds and the finals too.
     if (battle["phase"] == "placement" && ScreenPart::Of("scene") != "TutorialGame" && Chance(0.3)) {
-        Do(OneOf({"gold 3000", "invincible player"}));
+        Do(OneOf({"gold 3000", "invincible player", "invincible player"}));
         return true;
     }
     const Json& unit = battle["units"][Below(battle["units"].size())];
@@ -213,13 +220,14 @@ void Monkey::Misfortune() {
     const double untilMidnight = day - std::fmod(Time::CalendarMs() / 1000, day);
     const double absences[] = {1, 40, 700, 4000, std::max(0.0, untilMidnight - 3), untilMidnight + 1, day, 9 * day};
     const double absence = absences[Below(std::size(absences))];
-    switch (Below(8)) {
+    switch (Below(9)) {
         case 0: return Do(fmt::format("restart {:.0f}", absence));
         case 1:
         case 2:
         case 3: return Do(fmt::format("away {:.0f}", absence));
         case 4: Do("net down"); break;
         case 5: Do("net delay " + OneOf({"0.5", "2", "6", "20"})); break;
+        case 6: return Do("resize " + OneOf({"1560x720", "1024x768", "1280x720", "2520x1080"}));
         default: Do("net fail " + OneOf({"/", "/db", "/api"}));
     }
     networkMends = now + 1 + Below(25);
@@ -241,11 +249,16 @@ void Monkey::ChangeFortune() {
     for (const char* gauge : {"CardReward", "PremiumCardReward", "SpecialCardReward"}) {
         if (Chance(0.3)) changes[gauge] = Below(130);
     }
+    for (int i = 0; rich && i < 6; ++i) {
+        const std::string card = std::to_string(Below(Player().CardData.size()));
+        changes["CardData"][card] = {{"own", true}, {"mt", Below(3000)}};
+    }
     if (Chance(0.2)) changes["HasBossTicket"] = true;
     if (Chance(0.3)) changes["MMR"] = Player().MMR + Below(300);
     Do("patch " + changes.dump());
     // The home screen reads the ticket as it opens.
     if (changes.contains("HasBossTicket")) Do("restart");
+    else if (Chance(0.1)) Do(R"(db put unique-static-a UserData/$uid/DeviceID "another device")");
 }
 
 void Monkey::Do(const std::string& command) {

@@ -16,7 +16,7 @@ public:
     Monkey(Driver& driver, unsigned seed, std::ostream* script) : driver(driver), dice(seed), script(script) {}
 
     // Throws at a fault, a dead end, a negative balance or a stored record that cannot be read. Answers where it has
-    // been, and leaves the game running on a sound network.
+    // been.
     Json Play(double seconds);
 
 private:
@@ -30,6 +30,7 @@ private:
     void MendNetwork();
 
     void LookAround();
+    bool IsStalled() const;
     void CheckRecords();
 
     void Do(const std::string& command);
@@ -53,6 +54,7 @@ private:
     bool atHome = false;
     // Going round in circles is no headway: only the home screen is, or a place not seen since.
     std::set<std::string> placesSinceHome;
+    std::pair<long, std::string> longestStall;
     std::set<std::string> visited;
     std::map<std::string, int> tapsOnButton;
     std::map<std::string, int> moves;
