@@ -18,6 +18,8 @@ using game::Player;
 // Seconds without headway: after the first, no restart or broken network may hide a dead end or pass for one.
 constexpr double troubleEnds = 20;
 constexpr double deadEnd = 900;
+// Longer than two changes of scene whose calls all time out.
+constexpr double endlessLoading = 90;
 
 std::string Pixel(const Json& pair) {
     return fmt::format("{} {}", pair[0].get<int>(), pair[1].get<int>());
@@ -89,6 +91,9 @@ void Monkey::LookAround() {
         here.insert(here.end(), {battle["round"], battle["phase"]});
     }
     place = here.dump();
+
+    if (ScreenPart::Of("loading") == false) lastLoaded = now;
+    if (now - lastLoaded > endlessLoading) throw CommandError("loading since {:.0f} s, at {}", lastLoaded, place);
 
     if (atHome) placesSinceHome.clear();
     if (placesSinceHome.insert(place).second) lastHeadway = now;

@@ -47,6 +47,7 @@ private:
     // Seconds played, and the moments on that clock.
     double now = 0;
     double lastHeadway = 0;
+    double lastLoaded = 0;
     double networkMends = 0;
     double nextFortune = 0;
 

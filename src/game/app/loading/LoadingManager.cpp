@@ -71,6 +71,8 @@ void LoadingManager::AddLoadingTask(Task task, Callback actionOnSuccess, Callbac
 }
 
 void LoadingManager::Move(Change change) {
+    // However often a scene is asked for during another change, it is loaded once.
+    if (changes.size() > 1 && changes.back().targetScene == change.targetScene) changes.pop_back();
     changes.push_back(std::move(change));
     if (changes.size() == 1) StartRoutine(EnumChanges());
 }
