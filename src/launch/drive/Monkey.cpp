@@ -29,8 +29,9 @@ std::string Pixel(const Json& pair) {
 double Appeal(const std::string& description, bool stalled) {
     // Giving up would hide a dead end.
     const double givingUp = stalled ? 1e-6 : 0.05;
-    const std::pair<const char*, double> appeals[] = {{"Quit", givingUp}, {"Surrender", givingUp}, {"League", 4},
-        {"buttonStart", 4}, {"StartWave", 4}, {"HeadBuyButton", 20}};
+    const std::pair<const char*, double> appeals[] = {{"Quit", givingUp}, {"Surrender", givingUp},
+                                                      {"League", 4},      {"buttonStart", 4},
+                                                      {"StartWave", 4},   {"HeadBuyButton", 20}};
     for (const auto& [word, appeal] : appeals) {
         if (description.find(word) != description.npos) return appeal;
     }
@@ -72,7 +73,11 @@ Json Monkey::Play(double seconds) {
     }
     MendNetwork();
     CheckRecords();
-    return {{"seconds", std::lround(now)}, {"longestStall", longestStall}, {"visited", visited}, {"buttons", tapsOnButton.size()}, {"moves", moves}};
+    return {{"seconds", std::lround(now)},
+            {"longestStall", longestStall},
+            {"visited", visited},
+            {"buttons", tapsOnButton.size()},
+            {"moves", moves}};
 }
 
 void Monkey::LookAround() {
@@ -166,8 +171,8 @@ void Monkey::TapButton() {
         if (!button.IsReachable()) continue;
         const std::string description =
             fmt::format("{} {} {}", button.Name(), button.handler->TypeName(), fmt::join(button.Actions(), " "));
-        const double weight =
-            Appeal(description, IsStalled()) * (button.IsEnabled() ? 1 : 0.1) / std::sqrt(1 + tapsOnButton[description]);
+        const double weight = Appeal(description, IsStalled()) * (button.IsEnabled() ? 1 : 0.1) /
+                              std::sqrt(1 + tapsOnButton[description]);
         total += weight;
         if (!Chance(weight / total)) continue;
         chosen = description;
@@ -262,8 +267,10 @@ void Monkey::ChangeFortune() {
     if (Chance(0.3)) changes["MMR"] = Player().MMR + Below(300);
     Do("patch " + changes.dump());
     // The home screen reads the ticket as it opens.
-    if (changes.contains("HasBossTicket")) Do("restart");
-    else if (Chance(0.1)) Do(R"(db put unique-static-a UserData/$uid/DeviceID "another device")");
+    if (changes.contains("HasBossTicket"))
+        Do("restart");
+    else if (Chance(0.1))
+        Do(R"(db put unique-static-a UserData/$uid/DeviceID "another device")");
 }
 
 void Monkey::Do(const std::string& command) {
