@@ -26,7 +26,7 @@ name_missing_packages() {
     for name in g++ cmake ninja pkg-config; do
         command -v "$name" >/dev/null || lacking+=("$name")
     done
-    for name in sdl2 SDL2_image SDL2_mixer glesv2 freetype2 fontconfig fluidsynth libutf8proc libcurl sqlite3 libpq \
+    for name in sdl2 SDL2_image glesv2 freetype2 fontconfig fluidsynth libutf8proc libcurl sqlite3 libpq \
         libsodium openssl fmt spdlog yaml-cpp; do
         pkg-config --exists "$name" 2>/dev/null || lacking+=("$name")
     done
