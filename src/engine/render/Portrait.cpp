@@ -54,13 +54,7 @@ void Drain(Bitmap& bitmap) {
     }
 }
 
-}  // namespace
-
-Bitmap DrawPortrait(Gpu& gpu, std::string_view model, int pixels, bool grey) {
-    std::vector<Piece> pieces;
-    const Quat pose = Euler({-Pitch, 0, 0}) * Euler({0, Heading, 0});
-    Collect(Blueprint::Load(model), {.toPixels = glm::mat4_cast(pose)}, pieces);
-
+Bitmap Photograph(Gpu& gpu, std::vector<Piece> pieces, int pixels) {
     View view(gpu, Mat4(1), {Vec2(0), Vec2(pixels)});
     const Mat4 framing = Framing(pieces, pixels);
     for (Piece& piece : pieces) {
@@ -75,9 +69,24 @@ Bitmap DrawPortrait(Gpu& gpu, std::string_view model, int pixels, bool grey) {
     view.Draw(Color::Clear());
     Bitmap bitmap = target.Read();
     gpu.SetTarget(frame);
+    return bitmap;
+}
 
+}  // namespace
+
+Bitmap DrawPortrait(Gpu& gpu, std::string_view model, int pixels, bool grey) {
+    std::vector<Piece> pieces;
+    const Quat pose = Euler({-Pitch, 0, 0}) * Euler({0, Heading, 0});
+    Collect(Blueprint::Load(model), {.toPixels = glm::mat4_cast(pose)}, pieces);
+
+    Bitmap bitmap = Photograph(gpu, std::move(pieces), pixels);
     if (grey) Drain(bitmap);
     return bitmap;
+}
+
+void RehearsePortrait(Gpu& gpu) {
+    Sculpture sitter(Data::Parse("[{ball: 1}, {ball: 2, alpha: 0.5}]", "rehearsal"));
+    Photograph(gpu, {{&sitter.Coarse(), {}}}, 16);
 }
 
 }  // namespace engine

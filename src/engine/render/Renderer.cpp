@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlitchCameraShader.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Portrait.h"
 #include "engine/render/View.h"
 #include "engine/render/gl/GlitchPass.h"
 #include "engine/render/gl/Target.h"
@@ -55,6 +56,8 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw(Int2 size) {
     const bool multisampled = !Gpu::IsSoftware();
+    // By the second frame the splash is up, and nobody waits.
+    if (++framesDrawn == 2) RehearsePortrait(*gpu);
     DrawFrame(size, multisampled, false);
     (multisampled ? targets->PlainCopy() : *targets->frame).CopyToWindow();
 }

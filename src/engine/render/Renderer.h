@@ -38,6 +38,7 @@ private:
 
     std::unique_ptr<Gpu> gpu;
     std::unique_ptr<Targets> targets;
+    long framesDrawn = 0;
 };
 
 }  // namespace engine

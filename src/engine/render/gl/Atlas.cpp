@@ -70,19 +70,27 @@ Atlas::Shelf& Atlas::ShelfFor(Int2 size) {
 }
 
 Atlas::Shelves::iterator Atlas::Stalest(int height) {
-    auto best = shelves.end();
     // What the last frame showed, this one may yet ask for.
-    long bestShown = frame - 1;
+    const auto inUse = [this](const Shelf& shelf) { return shelf.shown >= frame - 1 ? shelf.height : 0; };
+    int needed = height;
+    for (const Shelf& shelf : shelves) needed += inUse(shelf);
+    // With room enough that is only cut up, making a few bitmaps again is far cheaper than a page.
+    const bool crowded = needed > std::ssize(pages) * PageSize * 3 / 4;
+
+    auto best = shelves.end();
+    std::pair<int, long> leastLoss{crowded ? 1 : PageSize, 0};
     for (auto first = shelves.begin(); first != shelves.end(); ++first) {
         int room = 0;
+        int used = 0;
         long shown = 0;
         for (auto shelf = first; shelf != shelves.end() && shelf->page == first->page && room < height; ++shelf) {
             room += shelf->height;
+            used += inUse(*shelf);
             shown = std::max(shown, shelf->shown);
         }
-        if (room < height || shown >= bestShown) continue;
+        if (room < height || shown == frame || std::pair(used, shown) >= leastLoss) continue;
         best = first;
-        bestShown = shown;
+        leastLoss = {used, shown};
     }
     return best;
 }
