@@ -35,6 +35,7 @@ protected:
         } else if (!tutorial.is_null() && tutorial["asks"] != "") {
             Do(tutorial["asks"].get<std::string>());
         } else if (tapped("buttonKeepName") || tapped("buttonPayCrystal") || tapped("buttonComplete")) {
+        } else if (tapped("buttonRegion3") || tapped("buttonContinue")) {
         } else if (tapped("inputField")) {
             Do("type 7");
         } else if (tutorial.is_null() && screen["scene"] == "TutorialGame" &&
@@ -45,16 +46,36 @@ protected:
         Do("wait 0.7");
     }
 
-    // Plays up to the end of the deck's tutorial, calling `meanwhile` with the open tutorial before each move.
-    void PlayOpening(const std::function<void(const Json& tutorial)>& meanwhile) {
-        for (int moves = 0; !game::Player().TutorialData.CheckOpeningComplete(); ++moves) {
+    using Meddling = std::function<void(const Json& tutorial)>;
+
+    // Plays all six tutorials, calling `meanwhile` with the open one before each move. The league runs that would
+    // lead to the last two are skipped.
+    void PlayAll(const Meddling& meanwhile) {
+        PlayThrough("Tutorial2_1", meanwhile);
+        EXPECT_EQ(StoredPlayer()["Crystal"], 20) << "the box is granted once";
+
+        Do(R"(patch {"ReceivedDailyReward": true, "TutorialData": {"Tutorial3_1": "Progress"}})");
+        Restart();
+        PlayThrough("Tutorial3_1", meanwhile);
+        EXPECT_NE(StoredPlayer()["Region"], "None");
+        EXPECT_EQ(StoredPlayer()["Crystal"], 20) << "the region is free";
+
+        Do(R"(patch {"HasBossTicket": true, "TutorialData": {"Tutorial4_1": "Progress"}})");
+        Restart();
+        PlayThrough("Tutorial4_1", meanwhile);
+        Do("until scene BossGame");
+        EXPECT_EQ(StoredPlayer()["HasBossTicket"], false);
+        EXPECT_EQ(Stored("common-dynamic", "1/BossData/0")["TryCount"], 1);
+    }
+
+    void PlayThrough(const std::string& name, const Meddling& meanwhile) {
+        for (int moves = 0; Do("record")["record"]["TutorialData"][name] != "Complete"; ++moves) {
             ASSERT_LT(moves, 3000) << Do("screen")["tutorial"];
             if (const Json tutorial = Do("screen")["tutorial"]; !tutorial.is_null()) meanwhile(tutorial);
             Move();
         }
         Settle();
-        EXPECT_EQ(StoredPlayer()["TutorialData"]["Tutorial2_1"], "Complete");
-        EXPECT_EQ(StoredPlayer()["Crystal"], 20) << "the box is granted once";
+        EXPECT_EQ(StoredPlayer()["TutorialData"][name], "Complete");
     }
 
     void Restart() {
@@ -65,16 +86,18 @@ protected:
 
 TEST_F(TutorialTest, QuittingAtAnyStepLeadsOnToTheEnd) {
     std::set<std::pair<std::string, int>> quitAt;
-    PlayOpening([&](const Json& tutorial) {
+    PlayAll([&](const Json& tutorial) {
         if (quitAt.emplace(tutorial["name"], tutorial["step"]).second) Restart();
     });
     EXPECT_TRUE(quitAt.contains({"Tutorial2_1", 9})) << "a start with the class-up spent";
+    EXPECT_TRUE(quitAt.contains({"Tutorial3_1", 7})) << "a start with the region chosen";
+    EXPECT_TRUE(quitAt.contains({"Tutorial4_1", 3}));
 }
 
 TEST_F(TutorialTest, StrayTapsDragsAndKeysBlockNothing) {
     std::mt19937 random(5);
     const auto anywhere = [&] { return fmt::format("{} {}", random() % 1560, random() % 720); };
-    PlayOpening([&](const Json&) {
+    PlayAll([&](const Json&) {
         for (int i = 0; i < 5 && !Do("screen")["tutorial"].is_null(); ++i) {
             Do(i == 0 ? "key Escape" : i == 1 ? "drag " + anywhere() + " " + anywhere() : "tap " + anywhere());
         }

@@ -29,6 +29,7 @@ void BossStageItem::Bind(Binder& bind) {
     bind.Field("frontTextPBossName", frontTextPBossName);
     bind.Field("textPStageName", textPStageName);
     bind.Field("imageBossIcon", imageBossIcon);
+    bind.Field("imageAbilityIcon", imageAbilityIcon);
     bind.Field("textPBossName", textPBossName);
     bind.Field("textPBossInfo", textPBossInfo);
     bind.Field("textPWinRate", textPWinRate);
@@ -49,6 +50,7 @@ void BossStageItem::UpdateLocalContent(const SOBossStage& localData, bool isActi
     frontTextPBossName->text = textPBossName->text = localData.BossName();
     textPStageName->text = Localize(fmt::format("SCENE_BOSS_StageName{}", localData.BossIndex + 1));
     textPBossInfo->text = Localize(fmt::format("HEAD_INFO_{}", localData.bossHead->Index));
+    imageAbilityIcon->sprite = localData.bossHead->AbilityIcon;
     imageLeftRewardIcon->sprite = localData.SpriteLeftReward;
     textPLeftReward->text = std::to_string(localData.CountLeftReward);
     imageRightRewardIcon->sprite = localData.SpriteRightReward;

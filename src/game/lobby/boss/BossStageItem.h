@@ -42,6 +42,7 @@ private:
     Ref<Text> frontTextPBossName;
     Ref<Text> textPStageName;
     Ref<Image> imageBossIcon;
+    Ref<Image> imageAbilityIcon;
     Ref<Text> textPBossName;
     Ref<Text> textPBossInfo;
     Ref<Text> textPWinRate;

@@ -133,6 +133,16 @@ TEST_F(BossHeadTest, TheCommanderSummonsAWoundedGatekeeperWhoFights) {
     EXPECT_TRUE(RunUntil([&] { return Lost(victim) > before; }));
 }
 
+TEST_F(BossHeadTest, ThePortalServesTheEnemyWhoeverOpensIt) {
+    Dummy(Enemy(swordsman, 4, 2), plenty);
+    const auto commander = Ally(1507, 1, 4);
+    commander->SetCurrentMana(commander->ManaPool);
+    Start();
+    const auto isGatekeeper = [](const LifeObjectBase& unit) { return unit.Index == gatekeeper; };
+    ASSERT_TRUE(RunUntil([&] { return !LifeObjectBase::FindAll(isGatekeeper).empty(); }));
+    EXPECT_TRUE(LifeObjectBase::FindAll(isGatekeeper).front()->IsEnemy);
+}
+
 TEST_F(BossHeadTest, NobodyStepsOutOfThePortalAfterTheWin) {
     Dummy(Ally(swordsman, 4, 2));
     const auto commander = Charged(1507, 1, 4);

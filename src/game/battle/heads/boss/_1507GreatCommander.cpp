@@ -1,6 +1,6 @@
 // The last boss. At full mana he opens a portal, out of which steps a gatekeeper, wounded and wide awake.
 #include "game/battle/heads/boss/_1501SleepingGatekeeper.h"
-#include "game/battle/stage/spawn/SpawnManager.h"
+#include "game/battle/stage/spawn/EnemySpawnManager.h"
 #include "game/data/tables/LocalDataBase.h"
 
 namespace game {
@@ -27,9 +27,7 @@ public:
         portal->SetPosition(portalPoint);
         Tween::Sequence(portal)
             .Append(Tween::Scale(portal, 1, 1))
-            .Call([isEnemy = IsEnemy, head = summonHead, way = portal->Forward()] {
-                SummonGatekeeper(isEnemy, head, way);
-            })
+            .Call([head = summonHead, way = portal->Forward()] { SummonGatekeeper(head, way); })
             .Interval(1)
             .Append(Tween::Scale(portal, 0, 1))
             .OnComplete([portal] { portal->Destroy(); });
@@ -40,13 +38,13 @@ private:
     // In line with the summon point, as the camera sees it.
     static constexpr Vec3 portalPoint{11.47f, 5, -5.4f};
 
-    static void SummonGatekeeper(bool isEnemy, int headIndex, Vec3 way) {
+    // The portal stands on the enemy's half, so he is theirs whoever opened it.
+    static void SummonGatekeeper(int headIndex, Vec3 way) {
         // The fight may have ended while the portal opened.
         if (IsPlacement()) return;
         const Head& head = *LocalDataBase::instance->FindHead(headIndex);
-        const auto gatekeeper = SpawnManager::GetSpawnManager(isEnemy)
-                                    ->SummonLifeObject(head, summonPoint, 1, 0, 0)
-                                    .As<_1501SleepingGatekeeper>();
+        const auto gatekeeper =
+            EnemySpawnManager::instance->SummonLifeObject(head, summonPoint, 1, 0, 0).As<_1501SleepingGatekeeper>();
         gatekeeper->HP = gatekeeper->OriginHP * _1501SleepingGatekeeper::WakingHealth;
         gatekeeper->StepOutTo(summonPoint + way * 2.0f);
     }
