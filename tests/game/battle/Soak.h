@@ -16,7 +16,13 @@ public:
         Random::Seed(seed);
         for (const bool isEnemy : {false, true}) FieldAnyHeads(isEnemy);
         std::vector<Fresh> before;
-        for (const auto& unit : SpawnManager::LifeObjectList) before.push_back({unit, unit->IsEnemy, StatsOf(*unit)});
+        for (const auto& unit : SpawnManager::LifeObjectList) {
+            Stats stats = StatsOf(*unit);
+            // Five rangers begin with a bonus that ends with their first fight.
+            stats["power"] = unit->OriginAttackPower;
+            stats["attack speed"] = unit->OriginAttackSpeed;
+            before.push_back({unit, unit->IsEnemy, stats});
+        }
 
         for (int round = 0; round < 3; ++round) {
             // Some rounds are cut short as by a surrender, to catch skills in mid-cast.
@@ -44,6 +50,7 @@ private:
     // No fighter with an enemy to go for stands this long without a step or a blow.
     static constexpr double stuckTime = 20;
     static constexpr int gatekeeper = 1501;
+    static constexpr int shieldBearer = 102;
 
     // Any heads on any cells, and now and then a boss among the enemy's.
     static void FieldAnyHeads(bool isEnemy) {
@@ -96,11 +103,23 @@ private:
         }
     }
 
-    // Helpers wait for somebody to help, the gatekeeper sleeps until he is hurt, and nobody can go for a ghost.
+    // Helpers wait for somebody to help, the gatekeeper sleeps until he is hurt, a raised shield is held,
+    // and nobody can go for a ghost.
     static bool IsIdle(const LifeObjectBase& unit) {
         if (unit.IsDead || unit.isInStun || unit.OriginAttackPower == 0 || unit.Index == gatekeeper) return false;
-        if (unit.CurrentAttackCoolTime < 1 / unit.AttackSpeed()) return false;
+        const bool isFaceToFace = unit.focusTarget && unit.DistanceTo(*unit.focusTarget) < 3;
+        if (unit.Index == shieldBearer && unit.isInAttackAction && isFaceToFace) return false;
+        if (IsQueueing(unit) || unit.CurrentAttackCoolTime < 1 / unit.AttackSpeed()) return false;
         return static_cast<bool>(unit.FindNearest([&](const auto& other) { return unit.IsValidEnemy(other); }));
+    }
+
+    // A cornered target has room for only so many around it.
+    static bool IsQueueing(const LifeObjectBase& unit) {
+        const auto target = unit.focusTarget;
+        return target && unit.FindNearest([&](const auto& other) {
+            return unit.IsValidAlly(other) && unit.DistanceTo(other) < 2 &&
+                   other.DistanceTo(*target) < unit.DistanceTo(*target);
+        });
     }
 
     void Compare(const Fresh& fresh) {
