@@ -118,7 +118,7 @@ private:
         const auto target = unit.focusTarget;
         return target && unit.FindNearest([&](const auto& other) {
             return unit.IsValidAlly(other) && unit.DistanceTo(other) < 2 &&
-                   other.DistanceTo(*target) < unit.DistanceTo(*target);
+                   other.DistanceTo(*target) < unit.DistanceTo(*target) + 0.5f;
         });
     }
 
