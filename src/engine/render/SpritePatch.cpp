@@ -8,6 +8,8 @@ namespace {
 constexpr float StepsPerDoubling = 3;
 constexpr float FewestPixels = 16;
 constexpr float MostPortraitPixels = 1024;
+// So that two backdrops with their padding share a shelf of the atlas; a shelf each would cost a second page.
+constexpr float MostPixels = Atlas::PageSize / 2 - 2;
 
 }  // namespace
 
@@ -19,7 +21,7 @@ Patch SpritePatch(Gpu& gpu, const Sprite& sprite, float scale) {
     const float wanted =
         std::min(std::max(FewestPixels, longest * scale), isPortrait ? MostPortraitPixels : source.mostPixels);
     const float stepped = std::exp2(std::ceil(std::log2(wanted) * StepsPerDoubling - 0.01f) / StepsPerDoubling);
-    return gpu.patches.Picture(source, stepped);
+    return gpu.patches.Picture(source, std::min(stepped, MostPixels));
 }
 
 SpriteSlices::SpriteSlices(const Sprite& sprite, Rect rect, float borderScale) {
