@@ -44,6 +44,12 @@ struct Renderer::Targets {
     }
 };
 
+#ifdef __GLIBC__
+// With a heap for each thread, every one of them would keep the room of the largest drawing it has rasterised. This must
+// be said before the first thread starts.
+[[maybe_unused]] static const int oneHeap = mallopt(M_ARENA_MAX, 1);
+#endif
+
 Renderer::Renderer() : gpu(std::make_unique<Gpu>()), targets(std::make_unique<Targets>()) {
 #ifdef __GLIBC__
     // A frame's vertices take megabytes. Handing them back to the system each frame costs a fifth of the drawing time.

@@ -9,7 +9,7 @@ constexpr float StepsPerDoubling = 3;
 constexpr float FewestPixels = 16;
 constexpr float MostPortraitPixels = 1024;
 // So that two backdrops with their padding share a shelf of the atlas; a shelf each would cost a second page.
-constexpr float MostPixels = Atlas::PageSize / 2 - 2;
+constexpr float MostPixels = Atlas::PageSize / 2 - 8;
 
 }  // namespace
 
