@@ -45,8 +45,8 @@ struct Renderer::Targets {
 };
 
 #ifdef __GLIBC__
-// With a heap for each thread, every one of them would keep the room of the largest drawing it has rasterised. This must
-// be said before the first thread starts.
+// With a heap for each thread, every one of them would keep the room of the largest drawing it has rasterised. This
+// must be said before the first thread starts.
 [[maybe_unused]] static const int oneHeap = mallopt(M_ARENA_MAX, 1);
 #endif
 
