@@ -91,9 +91,9 @@ bool Judge(const std::vector<Day>& days) {
         std::ssize(BossStageDataManager::instance->LocalBossStageDataList) - Player().CurrentBossLevel;
     const int headsLeft = static_cast<int>(Player().CardData.size()) - HeadsOwned();
 
-    bool holds = Verdict(finals > 0 && firstFinal <= week,
-                         finals ? fmt::format("first final won on day {}; {} in {} runs", firstFinal, finals, runs)
-                                : "no final won");
+    bool holds = Verdict(
+        finals > 0 && firstFinal <= week,
+        finals ? fmt::format("first final won on day {}; {} in {} runs", firstFinal, finals, runs) : "no final won");
     holds &= Verdict(2 * raising > std::ssize(days), fmt::format("a class-up on {} of {} days", raising, days.size()));
     holds &= Verdict(idle == 0, fmt::format("{} days began with nothing to play", idle));
     holds &= Verdict(ranksLeft > 0 && bossesLeft > 0 && headsLeft > 0,
@@ -111,12 +111,14 @@ int main(int argc, char** argv) try {
     launch::Driver driver(options);
     driver.Do("click SignInAnonymous");
 
-    fmt::print("day  league    arena  rating  rank  ups  deck (head:class)              heads  tries  bosses  coins  "
-               "crystals  wings\n");
+    fmt::print(
+        "day  league    arena  rating  rank  ups  deck (head:class)              heads  tries  bosses  coins  "
+        "crystals  wings\n");
     std::vector<Day> days;
     for (int number = 1; number <= length; ++number) {
         // Back at noon.
-        if (number > 1) driver.Restart(1.5 * secondsPerDay - std::fmod(Util::GetCurrentTimeStamp() / 1000, secondsPerDay));
+        if (number > 1)
+            driver.Restart(1.5 * secondsPerDay - std::fmod(Util::GetCurrentTimeStamp() / 1000, secondsPerDay));
         // A restart starts the dice anew, which would deal the same quests every day.
         Random::Seed(options.seed * 1000 + number);
         days.push_back(PlayDay(driver, number));
