@@ -48,7 +48,9 @@ private:
     }
 
     void SpawnDebug(int deckPosition) {
-        if (StageManager::instance->CurrentPhase() != StagePhase::Placement) return;
+        // Paid for like any other head, so never with gold that is not there.
+        if (StageManager::instance->CurrentPhase() != StagePhase::Placement || !PlayerSpawnManager::instance->CanBuy())
+            return;
         PlayerSpawnManager::instance->SpawnDebug(deckPosition, PlusMergeLevel);
     }
 

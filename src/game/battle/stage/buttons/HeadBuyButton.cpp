@@ -1,9 +1,7 @@
 #include "game/battle/stage/buttons/HeadBuyButton.h"
 
 #include "engine/animation/Tween.h"
-#include "game/battle/stage/board/PanelManager.h"
 #include "game/battle/stage/flow/GameManager.h"
-#include "game/battle/stage/flow/StageManager.h"
 #include "game/battle/stage/spawn/PlayerSpawnManager.h"
 
 namespace game {
@@ -26,8 +24,7 @@ void HeadBuyButton::OnFirstFrame() {
 }
 
 bool HeadBuyButton::CheckCondition() {
-    return GameManager::instance->InGameGold >= StageManager::instance->GetPlayerHeadBuyPrice() &&
-           PlayerSpawnManager::instance->panelManager->CheckHasEmptyPanel();
+    return PlayerSpawnManager::instance->CanBuy();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/app/sound/SoundManager.h"
 #include "game/battle/stage/board/Panel.h"
+#include "game/battle/stage/board/PanelManager.h"
 #include "game/battle/stage/deck/GameDataManager.h"
 #include "game/battle/stage/flow/GameManager.h"
 #include "game/battle/stage/flow/StageManager.h"
@@ -24,6 +25,11 @@ void PlayerSpawnManager::OnFirstFrame() {
     Region = Player().Region;
     EventOnMerge.Subscribe(this, [this] { RefreshSpriteMergeable(); });
     RefreshTextInfo();
+}
+
+bool PlayerSpawnManager::CanBuy() const {
+    return GameManager::instance->InGameGold >= StageManager::instance->GetPlayerHeadBuyPrice() &&
+           panelManager->CheckHasEmptyPanel();
 }
 
 void PlayerSpawnManager::SpawnRandomHead() {

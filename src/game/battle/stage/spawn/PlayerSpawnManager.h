@@ -14,7 +14,9 @@ class PlayerSpawnManager : public Singleton<PlayerSpawnManager, SpawnManager> {
 public:
     void Bind(Binder& bind) override;
 
-    // The purchase. The button has checked the gold.
+    // Enough gold for the next head, and a free cell for it.
+    bool CanBuy() const;
+    // The purchases, of a random head of the deck or of a chosen one. They leave CanBuy to their callers.
     void SpawnRandomHead();
     void SpawnDebug(int deckPosition, int mergeLevel);
     void RefreshTextInfo();
