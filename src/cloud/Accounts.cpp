@@ -40,10 +40,6 @@ void Accounts::AuthenticateAgain(Done done) {
     AskForCode(fmt::format(R"({{"deviceKey":{}}})", Quote(Settings::GetString(deviceKeySetting))), done);
 }
 
-bool Accounts::KnowsGameServicesAccount() {
-    return Settings::Has(deviceKeySetting);
-}
-
 void Accounts::SignOutOfGameServices() {
     Settings::Delete(deviceKeySetting);
 }

@@ -28,7 +28,6 @@ public:
     // On success the device keeps a key, never the password, and can from then on ask without either.
     void Authenticate(const std::string& name, const std::string& password, bool create, Done done);
     void AuthenticateAgain(Done done);
-    static bool KnowsGameServicesAccount();
     static void SignOutOfGameServices();
 
 private:
