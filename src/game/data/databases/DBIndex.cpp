@@ -25,8 +25,4 @@ Task DBIndex::SignUp() {
     return UserIndex.UploadData();
 }
 
-Task DBIndex::DownloadUserIndex() {
-    return UserIndex.DownloadData({}, {}, [this] { SignUp(); });
-}
-
 }  // namespace game
