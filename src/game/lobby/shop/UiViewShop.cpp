@@ -4,8 +4,6 @@
 #include "game/app/ui/UIButton.h"
 #include "game/data/UserDataManager.h"
 #include "game/economy/grants/RewardOpenDataManager.h"
-#include "game/economy/purchase/IAPManager.h"
-#include "game/economy/purchase/UiViewPayCheck.h"
 #include "game/economy/time/TimeManager.h"
 #include "game/lobby/shop/ShopScrollRect.h"
 
@@ -32,7 +30,6 @@ void UiViewShop::Bind(Binder& bind) {
     bind.Field("backgroundStartPos", backgroundStartPos);
     bind.Action("ShowSection", &UiViewShop::ShowSection);
     bind.Action("ScrollView", &UiViewShop::ScrollView);
-    bind.Action("PassDelegatePayCheck", &UiViewShop::PassDelegatePayCheck);
     bind.Action("ReRollDailyShopItem", &UiViewShop::ReRollDailyShopItem);
 }
 
@@ -72,12 +69,6 @@ void UiViewShop::ShowSection(int index) {
 
 void UiViewShop::ScrollView(Ref<Object> target) {
     ShopScrollRect->CenterOn(*target);
-}
-
-void UiViewShop::PassDelegatePayCheck(const SOItem& item) {
-    UIViewNavigation::Push<UiViewPayCheck>("PayCheck")->SetDelegate(item, [item] {
-        IAPManager::instance->TryPurchase(item);
-    });
 }
 
 void UiViewShop::ReRollDailyShopItem() {

@@ -7,7 +7,6 @@ namespace game {
 
 class ShopScrollRect;
 class UIButton;
-struct SOItem;
 
 class UiViewShop : public Singleton<UiViewShop, UIView> {
 public:
@@ -28,7 +27,6 @@ public:
     void ShowSection(int index);
     // Scrolls until that widget of the list is in the middle.
     void ScrollView(Ref<Object> target);
-    void PassDelegatePayCheck(const SOItem& item);
     // For developers: it would give endless free boxes.
     void ReRollDailyShopItem();
 

@@ -10,10 +10,7 @@ class HeadShield : public LifeObjectMelee {
 public:
     HeadShield() { turnsWhileActing = true; }
 
-    void Bind(Binder& bind) override {
-        LifeObjectMelee::Bind(bind);
-        bind.Action("StopAttack", &HeadShield::StopAttack);
-    }
+    void Bind(Binder& bind) override { LifeObjectMelee::Bind(bind); }
 
     // Lets go of the pose.
     void StopAttack() { StartAttackAnimation(); }

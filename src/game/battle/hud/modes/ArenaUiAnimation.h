@@ -7,8 +7,6 @@ namespace game {
 
 class ArenaUiAnimation : public LadderUiAnimation {
 public:
-    void Bind(Binder& bind) override;
-
     void PlayStartUIAnimation() override { PlayIntro("IntroArena"); }
     void ShowRoundResultPopup(bool win) override;
 };

@@ -1,13 +1,13 @@
 // Passes the events of a model's clips on to its unit. A model without a unit, as in the lobby, ignores them.
 #pragma once
 
-#include "game/battle/units/model/SkillTime.h"
+#include "game/Prelude.h"
 
 namespace game {
 
 class LifeObjectBase;
 
-class AnimationHandler : public SkillTime {
+class AnimationHandler : public Component {
 public:
     void Bind(Binder& bind) override;
 
