@@ -53,6 +53,7 @@ void UiViewNormal::Bind(Binder& bind) {
     bind.Field("transformWingSpendEnd", transformWingSpendEnd);
     bind.Field("transformCrystalSpendEnd", transformCrystalSpendEnd);
     bind.Action("OpenShop", &UiViewNormal::OpenShop);
+    bind.Action("Step1Spawn", &UiViewNormal::Step1Spawn);
 }
 
 void UiViewNormal::OnFirstFrame() {
@@ -98,6 +99,25 @@ void UiViewNormal::PlayIncreaseCrystalParticle() {
 
 void UiViewNormal::PlayIncreaseWingParticle(int count) {
     wing.burst->Play(count < 2 ? 1 : 3);
+}
+
+void UiViewNormal::Step1Spawn() {
+    const Ref<Object> coinBar = coin.icon->Parent();
+    const Tween collect = Tween::Sequence(this);
+    for (const Ref<Object>& icon : coin.burst->object->Children()) {
+        collect
+            .Call([icon] {
+                icon->SetAnchoredPosition(Vec2(0));
+                icon->SetLocalScale(0);
+                icon->opacity = 1;
+                icon->Show();
+            })
+            .Append(Tween::Scale(icon, 1, 0.25f))
+            .Append(Tween::Move(icon, coin.text->object->Position(), 0.1f))
+            .Call([coinBar] { Tween::Scale(coinBar, 1.1f, 0.3f).Yoyo(2); })
+            .Append(Tween::Scale(icon, 0, 0.25f))
+            .Call([icon] { icon->Hide(); });
+    }
 }
 
 void UiViewNormal::OpenShop(int section) {

@@ -44,6 +44,8 @@ private:
     void OpenShop(int section);
     void OnFirstFrame() override;
     void Update() override;
+    // Coins pop up one after another and drop into their counter.
+    void Step1Spawn();
 
     Counter coin;
     Counter crystal;
