@@ -52,6 +52,7 @@ void UIPopupTutorial::Bind(Binder& bind) {
     bind.Action("MoveNextStep", &UIPopupTutorial::MoveNextStep);
     bind.Action("TapBackground", &UIPopupTutorial::TapBackground);
     bind.Action("Skip", &UIPopupTutorial::Skip);
+    bind.Action("EnableCharacter", [this] { character->Show(); });
     bind.Action("DisableCharacter", [this] { character->Hide(); });
     bind.Action("EnableBackground", [this] { ImageBackground->enabled = true; });
     bind.Action("DisableBackground", [this] { ImageBackground->enabled = false; });

@@ -1,6 +1,7 @@
 #include "game/app/network/NetworkManager.h"
 
 #include "engine/device/Application.h"
+#include "game/app/network/CloudFunction.h"
 #include "game/app/network/DailyRewardRequests.h"
 #include "game/data/databases/DBRank.h"
 
@@ -16,7 +17,9 @@ REGISTER_COMPONENT(NetworkManager);
 
 void NetworkManager::Bind(Binder& bind) {
     bind.Field("clickBump", clickBump);
+    bind.Action("ReloadTime", [this] { ReloadTime(); });
     bind.Action("NetworkFail", [] { Log::Info("네트워크 실패 오류"); });
+    bind.Action("OpenPopupNetworkFail", &NetworkManager::OpenPopupNetworkFail);
     bind.Action("QuitApplication", Application::Quit);
 }
 
@@ -48,6 +51,10 @@ Routine NetworkManager::RefreshTaskList() {
 void NetworkManager::RefreshTask() {
     while (RunFinishedTasks(taskList) && taskList.empty()) EventOnTaskDone.Raise();
     clickBump->SetActive(std::ranges::any_of(taskList, &TaskStatus::OpenClickBump));
+}
+
+void NetworkManager::ReloadTime(Callback success) {
+    AddTask(CloudFunction::DownloadDateData(), true, std::move(success));
 }
 
 void NetworkManager::LoadRankDatas() {

@@ -22,6 +22,8 @@ public:
     // The step that reads the player's own records.
     void Step2();
 
+    // Fetches the server's time again, with the screen blocked meanwhile.
+    void ReloadTime(Callback success = {});
     // Reads the ten best of the league into DBRank, and raises one of the two events.
     void LoadRankDatas();
     // Fetches the calendar below.
@@ -45,6 +47,7 @@ private:
 
     void ForgetLastBoot();
     void StopWatching();
+    void OpenPopupNetworkFail();
     void Step1();
     void Step3();
     void ContinueWith(void (NetworkManager::*step)());

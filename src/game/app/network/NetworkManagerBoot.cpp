@@ -151,6 +151,10 @@ void NetworkManager::StopWatching() {
     deviceWatch.reset();
 }
 
+void NetworkManager::OpenPopupNetworkFail() {
+    ShowFailure("BOOT_FailUnknown");
+}
+
 void NetworkManager::ContinueWith(void (NetworkManager::*step)()) {
     EventOnTaskDone.Subscribe(this, [this, step] {
         EventOnTaskDone.Unsubscribe(this);

@@ -29,6 +29,9 @@ void UIScreen::Bind(Binder& bind) {
         bind.Optional("ParentPanel", TransformParentPanel);
     }
     if (showPanelBackground) bind.Field("ImageBackground", ImageBackground);
+    bind.Action("UpdateContent", &UIScreen::UpdateContent);
+    bind.Action("EnableUIButton", &UIScreen::EnableUIButton);
+    bind.Action("DisableUIButton", &UIScreen::DisableUIButton);
 }
 
 void UIScreen::OnBound() {

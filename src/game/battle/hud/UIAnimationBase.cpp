@@ -33,6 +33,9 @@ void UIAnimationBase::Bind(Binder& bind) {
     bind.Optional("textCard", textCard);
     bind.Optional("textExp", textExp);
     bind.Optional("textMedal", textMedal);
+    bind.Action("SetUIEndWave", &UIAnimationBase::SetUIEndWave);
+    bind.Action("EnableAnimation", &UIAnimationBase::EnableAnimation);
+    bind.Action("DisableAnimation", &UIAnimationBase::DisableAnimation);
     BindClipEvents(bind);
 }
 

@@ -36,6 +36,7 @@ public:
     void GoldChangeAnimation(float current, float target);
     // Switch the clips, and show or hide all of its children.
     void EnableAnimation() { SetAnimationEnabled(true); }
+    void DisableAnimation() { SetAnimationEnabled(false); }
 
 protected:
     void OnCreated() override;

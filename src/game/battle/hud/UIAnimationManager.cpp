@@ -17,6 +17,7 @@ void UIAnimationManager::Bind(Binder& bind) {
     bind.Field("drawUiAnimation", drawUiAnimation);
     bind.Field("ButtonNextWave", ButtonNextWave);
     bind.Field("imageFastModeIcon", imageFastModeIcon);
+    bind.Action("SetUIEndWave", [this] { inheritAnimation->SetUIEndWave(); });
 }
 
 void UIAnimationManager::OnCreated() {

@@ -67,6 +67,8 @@ void UiViewArena::Bind(Binder& bind) {
     bind.Action("StartGame", &UiViewArena::StartGame);
     bind.Action("OnClickRefreshButton", &UiViewArena::OnClickRefreshButton);
     bind.Action("OnClickButtonArenaReward", UIPopupArenaReward::Open);
+    bind.Action("StartDeckBuild", &UiViewArena::StartDeckBuild);
+    bind.Action("RefreshHeadModel", &UiViewArena::RefreshHeadModel);
 }
 
 void UiViewArena::EnableCanvas() {

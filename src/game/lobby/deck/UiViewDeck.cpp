@@ -38,6 +38,9 @@ void UiViewDeck::Bind(Binder& bind) {
     bind.Action("CancelEquip", [this] {
         if (canvasStatus == EnumStatus::ReadyEquip) CancelEquip();
     });
+    bind.Action("SetCanvasStatusDefault", [this] { canvasStatus = EnumStatus::Default; });
+    bind.Action("SetCanvasStatusOnFocus", [this] { canvasStatus = EnumStatus::OnFocus; });
+    bind.Action("SetCanvasStatusReadyEquip", [this] { canvasStatus = EnumStatus::ReadyEquip; });
 }
 
 void UiViewDeck::OnCreated() {

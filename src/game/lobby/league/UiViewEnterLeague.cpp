@@ -44,6 +44,8 @@ void UiViewEnterLeague::Bind(Binder& bind) {
     bind.Field("panelFreeArenaEnter", panelFreeArenaEnter);
     bind.Field("buttonStartArena", buttonStartArena);
     bind.Action("StartNormalLeague", &UiViewEnterLeague::StartNormalLeague);
+    bind.Action("StartTweenMode", [this] { StartLeague(GameMode::Tween); });
+    bind.Action("StartBuffMode", [this] { StartLeague(GameMode::Buff); });
     bind.Action("StartArena", &UiViewEnterLeague::StartArena);
     bind.Action("OnClickButtonArenaReward", UIPopupArenaReward::Open);
     bind.Action("ClickComingSoon", &UiViewEnterLeague::ClickComingSoon);
@@ -67,8 +69,8 @@ void UiViewEnterLeague::UpdateContent() {
     text_ArenaCrystalFee->text = std::to_string(fee);
 }
 
-void UiViewEnterLeague::StartNormalLeague() {
-    GameModeManager::instance->gameMode = GameMode::Normal;
+void UiViewEnterLeague::StartLeague(GameMode mode) {
+    GameModeManager::instance->gameMode = mode;
     if (Player().TutorialData.Tutorial1_2 == TutorialStatus::Progress)
         return LoadingManager::instance->MoveSceneTutorialGameScene();
     if (Player().Wing < 1) return Push("NoWing");

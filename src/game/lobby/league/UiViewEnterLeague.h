@@ -20,8 +20,9 @@ public:
     void EnableCanvas() override;
     void UpdateContent() override;
 
-    // Pays a wing; chance then decides which kind of run it is. The first run is the tutorial's, and normal.
-    void StartNormalLeague();
+    // Pays a wing; chance then decides which kind of run it is, whatever was asked for.
+    void StartLeague(GameMode mode);
+    void StartNormalLeague() { StartLeague(GameMode::Normal); }
     void StartArena();
     void FlipToFrontExcept(const ButtonEnterLeague* button);
 

@@ -75,6 +75,7 @@ void UiViewSetting::Bind(Binder& bind) {
     bind.Action("ClickSFXVolume", [this] { effects.Click(); });
     bind.Action("SetGraphicQualityHigh", [this] { SetGraphicQuality(true); });
     bind.Action("SetGraphicQualityLow", [this] { SetGraphicQuality(false); });
+    bind.Action("ToggleGraphicQuality", [this] { SetGraphicQuality(!IsQualityHigh()); });
     bind.Action("OpenSelectLang", [this] { panelLanguage->Show(); });
     bind.Action("CloseSelectLang", [this] { panelLanguage->Hide(); });
     bind.Action("SetLanguage", &UiViewSetting::SetLanguage);

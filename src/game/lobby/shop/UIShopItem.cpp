@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/app/text/LocalizationManager.h"
+#include "game/app/ui/UIPopup.h"
 #include "game/data/Player.h"
 #include "game/economy/purchase/IAPManager.h"
 #include "game/lobby/shop/UiViewShop.h"
@@ -26,6 +27,7 @@ void UIShopItem::Bind(Binder& bind) {
     bind.Field("iconCrystal", iconCrystal);
     bind.Field("iconVideo", iconVideo);
     bind.Action("Buy", &UIShopItem::Buy);
+    bind.Action("ShowPopupBoxProb", [] { UIPopupNavigation::Push("BoxProb"); });
 }
 
 void UIShopItem::OnCreated() {

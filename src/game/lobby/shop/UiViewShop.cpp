@@ -4,6 +4,8 @@
 #include "game/app/ui/UIButton.h"
 #include "game/data/UserDataManager.h"
 #include "game/economy/grants/RewardOpenDataManager.h"
+#include "game/economy/purchase/IAPManager.h"
+#include "game/economy/purchase/UiViewPayCheck.h"
 #include "game/economy/time/TimeManager.h"
 #include "game/lobby/shop/ShopScrollRect.h"
 
@@ -30,6 +32,7 @@ void UiViewShop::Bind(Binder& bind) {
     bind.Field("backgroundStartPos", backgroundStartPos);
     bind.Action("ShowSection", &UiViewShop::ShowSection);
     bind.Action("ScrollView", &UiViewShop::ScrollView);
+    bind.Action("PassDelegatePayCheck", &UiViewShop::PassDelegatePayCheck);
     bind.Action("ReRollDailyShopItem", &UiViewShop::ReRollDailyShopItem);
 }
 
@@ -69,6 +72,12 @@ void UiViewShop::ShowSection(int index) {
 
 void UiViewShop::ScrollView(Ref<Object> target) {
     ShopScrollRect->CenterOn(*target);
+}
+
+void UiViewShop::PassDelegatePayCheck(const SOItem& item) {
+    UIViewNavigation::Push<UiViewPayCheck>("PayCheck")->SetDelegate(item, [item] {
+        IAPManager::instance->TryPurchase(item);
+    });
 }
 
 void UiViewShop::ReRollDailyShopItem() {

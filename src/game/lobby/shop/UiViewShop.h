@@ -7,6 +7,7 @@ namespace game {
 
 class ShopScrollRect;
 class UIButton;
+struct SOItem;
 
 class UiViewShop : public Singleton<UiViewShop, UIView> {
 public:
@@ -27,6 +28,7 @@ public:
     void ShowSection(int index);
     // Scrolls until that widget of the list is in the middle.
     void ScrollView(Ref<Object> target);
+    void PassDelegatePayCheck(const SOItem& item);
     // For developers: it would give endless free boxes.
     void ReRollDailyShopItem();
 

@@ -19,6 +19,8 @@ public:
         bind.Field("regionSelected", regionSelected);
         bind.Action("ShowSelectRegionPopup", [this] { regionChoice->Show(); });
         bind.Action("SelectRegion", &UIPopupTutorial3_1::SelectRegion);
+        bind.Action("ChangeCharacterRed", [this] { ChangeCharacter(Region::Red); });
+        bind.Action("ChangeCharacterBlue", [this] { ChangeCharacter(Region::Blue); });
         bind.Action("ChangeCharacterGreen", [this] { ChangeCharacter(Region::Green); });
         bind.Action("ShowRegionSelectAnimationStart", [this] {
             regionSelected->object->Show();

@@ -9,6 +9,7 @@ public:
         LifeObjectMelee::Bind(bind);
         bind.Field("particleSkill", particleSkill);
         bind.Field("triggerColliderSkillDamageZone", triggerColliderSkillDamageZone);
+        bind.Action("SkillEnd", &_1504GeneralK::EndSkillAction);
     }
 
     void StartSkillAction() override {

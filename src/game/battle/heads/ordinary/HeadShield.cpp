@@ -10,7 +10,10 @@ class HeadShield : public LifeObjectMelee {
 public:
     HeadShield() { turnsWhileActing = true; }
 
-    void Bind(Binder& bind) override { LifeObjectMelee::Bind(bind); }
+    void Bind(Binder& bind) override {
+        LifeObjectMelee::Bind(bind);
+        bind.Action("StopAttack", &HeadShield::StopAttack);
+    }
 
     // Lets go of the pose.
     void StopAttack() { StartAttackAnimation(); }

@@ -10,6 +10,8 @@ void _509Thrown::Bind(Binder& bind) {
     LifeObjectRange::Bind(bind);
     bind.Field("HasWeapon", HasWeapon);
     bind.Required("prefabSkillBullet", prefabSkillBullet);
+    bind.Action("ChangeToSkillBullet", &_509Thrown::ChangeToSkillBullet);
+    bind.Action("ChangeToNormalBullet", &_509Thrown::ChangeToNormalBullet);
 }
 
 void _509Thrown::InitHead(Ref<SpawnManager> spawner, Ref<LifeObjectModel> model) {

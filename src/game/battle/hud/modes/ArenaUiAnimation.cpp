@@ -4,6 +4,11 @@ namespace game {
 
 REGISTER_COMPONENT(ArenaUiAnimation);
 
+void ArenaUiAnimation::Bind(Binder& bind) {
+    LadderUiAnimation::Bind(bind);
+    bind.Action("AnimHelperArenaWinEnd_EndWave", EndWave);
+}
+
 void ArenaUiAnimation::ShowRoundResultPopup(bool win) {
     BeginResult();
     if (!win) return PlayLoss("LoseRound1", "Ingame_Result_Defeat_Arena");

@@ -7,6 +7,8 @@ namespace game {
 
 class ArenaUiAnimation : public LadderUiAnimation {
 public:
+    void Bind(Binder& bind) override;
+
     void PlayStartUIAnimation() override { PlayIntro("IntroArena"); }
     void ShowRoundResultPopup(bool win) override;
 };

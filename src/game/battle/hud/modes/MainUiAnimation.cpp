@@ -13,6 +13,7 @@ public:
         bind.Field("bossButton", bossButton);
         bind.Field("bossBackground", bossBackground);
         bind.Action("MoveSceneNormalGame", [] { LoadingManager::instance->MoveSceneNormalGameScene(); });
+        bind.Action("MoveSceneBossGame", [] { LoadingManager::instance->MoveSceneBossGameScene(); });
         bind.Action("DisableBossTicket", &MainUiAnimation::DisableBossTicket);
         for (const auto& [action, line] : loggedPlaces) bind.Action(action, [line = line] { Log::Info("{}", line); });
     }

@@ -23,6 +23,10 @@ void SpecialModeAnim::Bind(Binder& bind) {
     bind.Action("TypeTextInfoBuff", typing(tmp_infoBuff, "SCENE_GAME_BuffModeDesc", 1));
     bind.Action("TypeTextTitleTwin", typing(tmp_titleTwin, "SCENE_GAME_TweenModeTitle", 0.25f));
     bind.Action("TypeTextInfoTwin", typing(tmp_infoTwin, "SCENE_GAME_TweenModeDesc", 1));
+    bind.Action("TwinStart", &SpecialModeAnim::TwinStart);
+    bind.Action("TwinEnd", &SpecialModeAnim::TwinEnd);
+    bind.Action("BuffStart", &SpecialModeAnim::BuffStart);
+    bind.Action("BuffEnd", &SpecialModeAnim::BuffEnd);
     bind.Action("InitText", &SpecialModeAnim::InitText);
     bind.Action("DisableCanvas", [this] { object->Get<Canvas>()->enabled = false; });
 }

@@ -8,6 +8,8 @@ REGISTER_COMPONENT(GameManager);
 
 void GameManager::Bind(Binder& bind) {
     bind.Field("IsDebugMode", IsDebugMode);
+    bind.Action("PauseGame", &GameManager::PauseGame);
+    bind.Action("ResumeGame", &GameManager::ResumeGame);
 }
 
 void GameManager::ChangeInGameGold(int change) {
@@ -19,6 +21,16 @@ void GameManager::ChangeInGameGold(int change) {
 void GameManager::SetHeadSpawned(bool value) {
     headSpawned = value;
     if (const auto hud = UIAnimationManager::instance; hud && value) hud->EnableButtonNextWave();
+}
+
+void GameManager::PauseGame() {
+    IsGamePause = true;
+    Time::SetScale(0);
+}
+
+void GameManager::ResumeGame() {
+    IsGamePause = false;
+    Time::SetScale(1);
 }
 
 // A lost connection can end the scene in mid-fight, and the lobby must not inherit its speed.

@@ -17,8 +17,12 @@ public:
     bool HeadSpawned() const { return headSpawned; }
     void SetHeadSpawned(bool value);
 
+    void PauseGame();
+    void ResumeGame();
+
     // True between fights. Units, skills and projectiles stay idle while it is.
     bool isInPiece = true;
+    bool IsGamePause = false;
     bool IsDebugMode = true;
     int InGameGold = 0;
     Event<> EventOnGoldChange;

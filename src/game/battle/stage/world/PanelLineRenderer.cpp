@@ -15,6 +15,8 @@ public:
         bind.Optional("BeamEndPointObject", BeamEndPointObject);
         bind.Field("timerTimeOut", timerTimeOut);
         bind.Field("BealStability", BealStability);
+        bind.Action("ActivateBeam", [this] { ShowBeam(true); });
+        bind.Action("InActivateBeam", [this] { ShowBeam(false); });
     }
 
 protected:
@@ -31,6 +33,13 @@ protected:
 private:
     static constexpr int pointsCount = 5;
     static constexpr float unobstructedLength = 100;
+
+    void ShowBeam(bool isShown) {
+        lRend->enabled = isShown;
+        for (const auto& marker : {BeamStartPointObject, BeamEndPointObject}) {
+            if (marker) marker->SetActive(isShown);
+        }
+    }
 
     void Aim() {
         const Vec3 start = FirePosTransform->Position();

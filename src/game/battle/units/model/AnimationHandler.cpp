@@ -7,6 +7,7 @@ namespace game {
 REGISTER_COMPONENT(AnimationHandler);
 
 void AnimationHandler::Bind(Binder& bind) {
+    SkillTime::Bind(bind);
     const auto forward = [&](std::string_view name, void (LifeObjectBase::*event)()) {
         bind.Action(name, [this, event] {
             if (Charactor) (*Charactor.*event)();

@@ -1,13 +1,13 @@
 // Passes the events of a model's clips on to its unit. A model without a unit, as in the lobby, ignores them.
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/battle/units/model/SkillTime.h"
 
 namespace game {
 
 class LifeObjectBase;
 
-class AnimationHandler : public Component {
+class AnimationHandler : public SkillTime {
 public:
     void Bind(Binder& bind) override;
 

@@ -32,6 +32,7 @@ void UiViewDecoration::Bind(Binder& bind) {
     bind.Action("ShowTabEmblemColor", [this] { ShowTab(&colorTab); });
     bind.Action("ShowTabEmblemBorderColor", [this] { ShowTab(&borderTab); });
     bind.Action("ShowTabEmblemIcon", [this] { ShowTab(&iconTab); });
+    bind.Action("ShowTabRegionColor", [this] { ShowTab(nullptr); });
 }
 
 void UiViewDecoration::EnableCanvas() {

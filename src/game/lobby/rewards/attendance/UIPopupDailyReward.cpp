@@ -44,6 +44,7 @@ void UIPopupDailyReward::Bind(Binder& bind) {
     bind.Field("todayRewards", todayRewards);
     bind.Field("text_Item1", text_Item1);
     bind.Field("text_Item2", text_Item2);
+    bind.Action("ShowRewardListPanel", &UIPopupDailyReward::ShowRewardListPanel);
     bind.Action("ShowRewardTodayPanel", &UIPopupDailyReward::ShowRewardTodayPanel);
     bind.Action("ReceiveRewardToday", &UIPopupDailyReward::ReceiveRewardToday);
 }
