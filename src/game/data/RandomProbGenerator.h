@@ -26,6 +26,7 @@ public:
 
     // These throw when nothing has any weight. Picking also removes the item.
     T SelectRandom() const { return Draw()->first; }
+    T GetRandom() const { return SelectRandom(); }
     T PickRandom() {
         const auto drawn = Draw();
         T item = drawn->first;

@@ -63,12 +63,22 @@ void UserDataManager::IncreaseCoin(int amount, bool playParticle) {
     Announce(Player().Coin, amount, playParticle, EventOnCoinGain, EventOnCoinChange);
 }
 
+void UserDataManager::IncreaseCrystal(int amount, bool playParticle) {
+    Add(Player().Crystal, amount);
+    Announce(Player().Crystal, amount, playParticle, EventOnCrystalGain, EventOnCrystalChange);
+}
+
 void UserDataManager::IncreaseWing(int count, bool playParticle, bool breakLimit) {
     UserData& player = Player();
     const int room = std::max(0, player.GetMaxWingCount() - player.Wing);
     const int added = breakLimit ? count : std::min(count, room);
     Add(player.Wing, added);
     Announce(player.Wing, added, playParticle, EventOnWingGain, EventOnWingChange);
+}
+
+void UserDataManager::IncreaseSpecialCardReward(int amount, bool playParticle) {
+    Add(Player().SpecialCardReward, amount);
+    Announce(Player().SpecialCardReward, amount, playParticle, EventOnSpecialCardRewardGain, {});
 }
 
 void UserDataManager::DecreaseCoin(int amount) {

@@ -18,7 +18,9 @@ public:
 
     // With `playParticle` the lobby plays the gain, and otherwise the change event is raised.
     void IncreaseCoin(int amount, bool playParticle);
+    void IncreaseCrystal(int amount, bool playParticle);
     void IncreaseWing(int count, bool playParticle, bool breakLimit);
+    void IncreaseSpecialCardReward(int amount, bool playParticle);
     void DecreaseCoin(int amount);
     void DecreaseCrystal(int amount);
     void DecreaseWing(int count);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include "game/app/text/Format.h"
+#include "game/data/Player.h"
 #include "game/data/tables/LocalDataBase.h"
 
 namespace game {
@@ -82,11 +83,39 @@ std::optional<DateTime> Util::ParseDate(const std::string& text) {
     return sys_days(date) + hours(hour) + minutes(minute) + seconds(second);
 }
 
-double Util::GetMonthAgoTimeStamp() {
+TimeSpan Util::GetLastLoginTimeSpanDiff() {
+    return GetCurrentDateTime() - GetDateFromTimeStamp(ParseTimeStamp(Player().LastLoginTimeStamp).value_or(0));
+}
+
+std::string Util::GetGeneralTimeStamp() {
+    return GeneralDateText(GetCurrentDateTime());
+}
+
+std::string Util::GetGeneralTimeStampAfterDay() {
+    return GeneralDateText(GetCurrentDateTime() + days(1));
+}
+
+double Util::GetMontAgoTimeStamp() {
     const DateTime now = GetCurrentDateTime();
     year_month_day date = year_month_day(floor<days>(now)) - months(1);
     if (!date.ok()) date = date.year() / date.month() / last;
     return std::max(0.0, GetTimeStampFromDateTime(sys_days(date) + (now - StartOfDay(now))));
+}
+
+double Util::GetRandomMonthAgoTimeStamp() {
+    return GetRandomDouble(GetMontAgoTimeStamp(), GetCurrentTimeStamp());
+}
+
+double Util::GetRandomDouble(double minimum, double maximum) {
+    constexpr int steps = std::numeric_limits<int>::max();
+    return minimum + (maximum - minimum) * Random::Range(0, steps) / steps;
+}
+
+std::string Util::MakeRandomString(int length) {
+    constexpr std::string_view glyphs = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string text;
+    while (std::ssize(text) < length) text += Random::Pick(glyphs);
+    return text;
 }
 
 bool Util::IsVersion(const std::string& text) {

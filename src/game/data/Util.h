@@ -36,14 +36,24 @@ public:
     // "yyyy-MM-dd", which a T or a space and "HH:mm" or "HH:mm:ss" may follow.
     static std::optional<DateTime> ParseDate(const std::string& text);
 
-    // One calendar month ago, at this time of day.
-    static double GetMonthAgoTimeStamp();
+    static TimeSpan GetLastLoginTimeSpanDiff();
+    // Now and a day later, as general date texts.
+    static std::string GetGeneralTimeStamp();
+    static std::string GetGeneralTimeStampAfterDay();
+    // One calendar month ago, and any moment since.
+    static double GetMontAgoTimeStamp();
+    static double GetRandomMonthAgoTimeStamp();
+
+    static double GetRandomDouble(double minimum, double maximum);
+    // Of small letters and digits. It follows the game's seed, so it is no secret.
+    static std::string MakeRandomString(int length);
 
     // Whether it starts with three whole numbers, dots between them.
     static bool IsVersion(const std::string& text);
     // Whether it is a higher version than this game's.
     static bool CheckVersionHigher(const std::string& targetVersion);
 
+    static void SwapPosition(engine::Vec3& first, engine::Vec3& second) { std::swap(first, second); }
     // Their places in the world, whatever their parents.
     static void SwapPosition(engine::Object& first, engine::Object& second);
 };

@@ -113,7 +113,7 @@ TEST_F(RecordsTest, ABotIsBlueAndNamedByItsIndex) {
 
 TEST_F(RecordsTest, AMonthAgoEndsWithAShorterMonth) {
     Time::SetVirtualCalendar(Util::GetTimeStampFromDateTime(*Util::ParseDate("2027-03-31T06:30:00")));
-    EXPECT_EQ(Util::GetDateFromTimeStamp(Util::GetMonthAgoTimeStamp()), Util::ParseDate("2027-02-28T06:30:00"));
+    EXPECT_EQ(Util::GetDateFromTimeStamp(Util::GetMontAgoTimeStamp()), Util::ParseDate("2027-02-28T06:30:00"));
 }
 
 TEST_F(RecordsTest, AWeightedChoiceKeepsFirstWeightsAndNeverDrawsWhatWeighsNothing) {

@@ -33,6 +33,18 @@ void UIBase::DisableRayCastTarget() {
     }
 }
 
+void UIBase::EnableRayCastTarget() {
+    for (const Ref<Graphic>& graphic : RayCastTargets) {
+        if (graphic) graphic->SetTakesTouches(true);
+    }
+}
+
+void UIBase::TweenColor(Color color) {
+    for (const Ref<Graphic>& graphic : GraphicTargets) {
+        if (graphic) Tween::Color(graphic, color, TweenSeconds);
+    }
+}
+
 void UIBase::FadeOut() {
     FadeTo(fadeOutColor.a);
 }

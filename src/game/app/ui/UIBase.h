@@ -1,4 +1,4 @@
-// A widget whose graphics can be faded and made deaf as one. Where content lists no graphics, all below it
+// A widget whose graphics can be recoloured, faded and made deaf as one. Where content lists no graphics, all below it
 // are meant.
 #pragma once
 
@@ -12,6 +12,8 @@ public:
     void Bind(Binder& bind) override;
 
     virtual void DisableRayCastTarget();
+    virtual void EnableRayCastTarget();
+    virtual void TweenColor(Color color);
     virtual void FadeOut();
     virtual void FadeIn();
 

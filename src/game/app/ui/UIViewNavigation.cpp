@@ -57,6 +57,13 @@ Ref<UIView> UIViewNavigation::Pop() {
     return view;
 }
 
+Ref<UIView> UIViewNavigation::PopTo(std::string_view viewName) {
+    const Ref<UIView> view = FindNamed(stack, viewName);
+    if (!view) Log::Fault("심각한 버그 : 뷰가 존재하지 않습니다. {}", viewName);
+    while (view && stack.back() != view) stack.pop_back();
+    return view;
+}
+
 bool UIViewNavigation::CheckHasViewInStack(std::string_view viewName) {
     return static_cast<bool>(FindNamed(stack, viewName));
 }

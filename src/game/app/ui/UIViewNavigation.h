@@ -18,6 +18,8 @@ public:
     }
     // Closes the top view; with none open, opens the "Quit" popup.
     static Ref<UIView> Pop();
+    // Takes the views above the named one off the stack, without closing them.
+    static Ref<UIView> PopTo(std::string_view viewName);
 
     static bool CheckHasViewInStack(std::string_view viewName);
     static Ref<UIView> CurrentUIView();

@@ -126,6 +126,7 @@ public:
     void UnObstaclize();
     void SetNavMeshDestination(Vec3 position);
     void NavMeshWarp(Vec3 position);
+    Ref<NavAgent> GetNavMeshAgent() const { return NavMeshAgent; }
     float MovementSpeed() const { return movementSpeed; }
     void SetMovementSpeed(float value);
     // Takes up the hop at the model's present height.

@@ -58,4 +58,8 @@ void DBCommonDynamic::UploadBossRankData(int bossIndex) {
     NetworkManager::instance->AddTask(entry.UploadData());
 }
 
+void DBCommonDynamic::AddBossRankData() {
+    BossRankData.AddItem(ClearKey(), OwnClear());
+}
+
 }  // namespace game

@@ -19,6 +19,8 @@ public:
     void DownloadBossRankData(int bossIndex, Callback action);
     // Adds the player to those who beat it.
     void UploadBossRankData(int bossIndex);
+    // Adds the player to BossRankData, in memory only.
+    void AddBossRankData();
 
     game::MessageData MessageData;
     NetworkDataList<game::BossData> BossData;

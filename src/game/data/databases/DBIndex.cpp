@@ -25,4 +25,8 @@ Task DBIndex::SignUp() {
     return UserIndex.UploadData();
 }
 
+Task DBIndex::DownloadUserIndex() {
+    return UserIndex.DownloadData({}, {}, [this] { SignUp(); });
+}
+
 }  // namespace game

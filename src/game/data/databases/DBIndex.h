@@ -33,6 +33,8 @@ public:
     bool CheckVersion() const;
     Task SignUp();
     Task DownloadVersionData(Callback onFail = {}) { return VersionData.DownloadData({}, std::move(onFail)); }
+    // Signs the player up if there is no entry.
+    Task DownloadUserIndex();
 
     game::VersionData VersionData;
     game::UserIndex UserIndex;

@@ -13,6 +13,8 @@ public:
 
     // Writes the player's own entry.
     void UploadRankData();
+    // Reads the whole ranking, which our server allows only its operators.
+    Task DownloadRankData2() { return RankData.DownloadData(); }
 
     // By account id.
     NetworkDataDictionary<game::RankData> RankData;

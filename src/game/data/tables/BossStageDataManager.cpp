@@ -12,4 +12,14 @@ void BossStageDataManager::OnCreated() {
     std::ranges::sort(LocalBossStageDataList, {}, &SOBossStage::BossIndex);
 }
 
+std::vector<std::pair<const SOBossStage*, std::shared_ptr<BossData>>> BossStageDataManager::GetBossData(
+    const NetworkDataList<BossData>& bossDataList) const {
+    std::vector<std::pair<const SOBossStage*, std::shared_ptr<BossData>>> bosses;
+    for (const SOBossStage& boss : LocalBossStageDataList) {
+        if (const auto counters = bossDataList.Find(&BossData::BossIndex, boss.BossIndex))
+            bosses.emplace_back(&boss, counters);
+    }
+    return bosses;
+}
+
 }  // namespace game

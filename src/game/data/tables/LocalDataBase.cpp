@@ -3,6 +3,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/World.h"
 #include "game/app/text/LocalizationManager.h"
+#include "game/data/Player.h"
 #include "game/data/Util.h"
 #include "game/economy/ranks/TierDataBase.h"
 
@@ -67,6 +68,23 @@ void LocalDataBase::LoadHeads() {
 const Head* LocalDataBase::FindHead(int index) const {
     const auto found = std::ranges::find(WholeList, index, &game::Head::Index);
     return found == WholeList.end() ? nullptr : *found;
+}
+
+std::vector<const Head*> LocalDataBase::GetWaitingHeadList(Rarity rarity) const {
+    return ListHeads(rarity, false);
+}
+
+std::vector<const Head*> LocalDataBase::GetOwnedHeadList(Rarity rarity) const {
+    return ListHeads(rarity, true);
+}
+
+std::vector<const Head*> LocalDataBase::ListHeads(Rarity rarity, bool owned) const {
+    std::vector<const game::Head*> heads;
+    for (const game::Head* head : WholeList) {
+        const auto card = Player().FindCard(head->Index);
+        if (head->Rarity == rarity && card && card->own == owned) heads.push_back(head);
+    }
+    return heads;
 }
 
 Sprite LocalDataBase::GetUserTierSprite(int level) const {

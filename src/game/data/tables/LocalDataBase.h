@@ -25,6 +25,9 @@ public:
     // Null when there is none.
     const game::Head* FindHead(int index) const;
     const SOItem* FindProduct(std::string_view productId) const { return SOItem::Find(productId); }
+    // The heads of that rarity whose card the player does not own, and does.
+    std::vector<const game::Head*> GetWaitingHeadList(Rarity rarity) const;
+    std::vector<const game::Head*> GetOwnedHeadList(Rarity rarity) const;
 
     Sprite GetUserTierSprite(int level) const;
     Color GetColorOfPower(int level) const;
@@ -58,6 +61,7 @@ public:
 private:
     void OnCreated() override;
     void LoadHeads();
+    std::vector<const game::Head*> ListHeads(Rarity rarity, bool owned) const;
 
     std::vector<game::Head> definitions;
     std::vector<Color> colorsPowerLevel;

@@ -28,6 +28,7 @@ public:
     void EndInvincible();
     // Gives the bars their resting colours at once.
     void ResetStatBar();
+    Color GetHealthBarColor() const { return healthFrontColor; }
 
     void SetUIStartWave();
     void SetUIEndWave();

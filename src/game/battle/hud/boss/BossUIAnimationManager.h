@@ -14,6 +14,7 @@ public:
     void PlayStartUIAnimation() override;
     void ShowRoundResultPopup(bool win) override;
     void PlayBossAppearAnimation();
+    void SetGoldIncrease(float current, float target) { GoldChange(current, target); }
 
 private:
     Ref<UIAnimationBase> animationIntro;

@@ -43,6 +43,12 @@ void CameraManager::AddShake(float amount) {
     shake = Tween::LocalMoveY(this, restHeight, 1).Ease(Ease::OutElastic);
 }
 
+void CameraManager::DoLocalMoveCamera(Vec3 position, std::function<void()> onArrival) {
+    shake.Kill();
+    restHeight = position.y;
+    Tween::LocalMove(this, position, 1.8f).OnComplete(std::move(onArrival));
+}
+
 Ref<Camera> CameraManager::GetCamera(std::string_view layer) const {
     const auto found = std::ranges::find_if(cameraList, [&](const auto& camera) { return camera->Sees(layer); });
     return found == cameraList.end() ? nullptr : *found;

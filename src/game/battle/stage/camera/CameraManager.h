@@ -25,6 +25,8 @@ public:
 
     // The view jumps up and wobbles back.
     void AddShake(float amount);
+    // Glides all three shots to a new resting place.
+    void DoLocalMoveCamera(Vec3 position, std::function<void()> onArrival);
     void EnableCameraGlitch();
     void DisableCameraGlitch();
     void FadeOut() { Fade(0, 1); }

@@ -116,6 +116,12 @@ void SpawnManager::DisableEveryHead(float step, int group) {
     }
 }
 
+void SpawnManager::CheerHeads() {
+    for (const auto& unit : SpawnManagerObjectList) {
+        if (!unit->IsDead) unit->PlayCheer();
+    }
+}
+
 void SpawnManager::Clear() {
     while (!SpawnManagerObjectList.empty()) Remove(*SpawnManagerObjectList.back());
 }
@@ -156,6 +162,30 @@ int SpawnManager::GetHPPercent() const {
 void SpawnManager::RefreshTopHPBar() {
     const int percent = GameManager::instance->isInPiece ? 100 : GetHPPercent();
     for (const auto& bar : topHPBarList) bar->SetValue(percent);
+}
+
+float SpawnManager::GetHealthBarValue() const {
+    float left = 0;
+    float full = 0;
+    for (const auto& unit : SpawnManagerObjectList) {
+        left += unit->HP;
+        full += unit->OriginHP;
+    }
+    return full > 0 ? left / full : 0;
+}
+
+float SpawnManager::GetTotalAttackPower() const {
+    float total = 0;
+    for (const auto& unit : SpawnManagerObjectList) total += unit->IsDead ? 0 : unit->attackPower;
+    return total;
+}
+
+Vec3 SpawnManager::GetHeadCameraPoint() const {
+    Vec3 furthest{0};
+    for (const auto& unit : SpawnManagerObjectList) {
+        if (!unit->IsDead && unit->Position().x > furthest.x) furthest = unit->Position();
+    }
+    return furthest;
 }
 
 }  // namespace game

@@ -72,6 +72,7 @@ public:
     // These work through the heads one after another, `group` of them every `step` / `group` seconds.
     void ReloadHead(float step, int group);
     void DisableEveryHead(float step, int group);
+    void CheerHeads();
     void Clear();
     void LockPanels();
     void UnlockPanels();
@@ -82,6 +83,11 @@ public:
     void RefreshTopHPBar();
     // What is left of the health with which the side began the fight, rounded up.
     int GetHPPercent() const;
+    // The share of their full health that all its units have, the dead included.
+    float GetHealthBarValue() const;
+    // These two are about its live units. The second is the place of the one furthest along +x, or else the origin.
+    float GetTotalAttackPower() const;
+    Vec3 GetHeadCameraPoint() const;
 
     bool IsEnemy = false;
     // Multiplies the health and attack power of new units.

@@ -15,6 +15,10 @@ UnitList BulletDamageZoneCollider::GetEnemyLifeObjectList() const {
     return parent->Owner() ? EnemiesOf(*parent->Owner()) : UnitList();
 }
 
+UnitList BulletDamageZoneCollider::GetPlayerLifeObjectList() const {
+    return parent->Owner() ? AlliesOf(*parent->Owner()) : UnitList();
+}
+
 void BulletDamageZoneCollider::OnUnitEnter(Ref<LifeObjectBase> unit) {
     if (callParentTriggerFunction) parent->TriggerEnter(unit);
 }

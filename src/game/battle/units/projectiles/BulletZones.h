@@ -9,8 +9,9 @@ class BulletBase;
 
 class BulletDamageZoneCollider : public UnitZone {
 public:
-    // The living units inside that are the shooter's enemies.
+    // The living units inside: the shooter's enemies, and its own side.
     UnitList GetEnemyLifeObjectList() const;
+    UnitList GetPlayerLifeObjectList() const;
 
 protected:
     void OnCreated() override;

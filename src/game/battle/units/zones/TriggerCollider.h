@@ -10,6 +10,7 @@ public:
     // Of its owner: snapshots of the living, in order of entry.
     UnitList Enemies() const { return EnemiesOf(*parent); }
     UnitList Allies() const { return AlliesOf(*parent); }
+    bool CheckHasAllyInCollider() const { return !Allies().empty(); }
     bool CheckHasEnemyInCollider() const;
 
     // One hit from its owner on every enemy inside.

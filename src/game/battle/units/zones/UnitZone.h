@@ -11,6 +11,8 @@ class UnitZone : public Component, public TriggerListener {
 public:
     void Bind(Binder& bind) override;
 
+    // A snapshot, in order of entry.
+    UnitList GetLifeObjectList() const { return ObjectList; }
     // The living ones that are on that unit's side, and those that are not.
     UnitList AlliesOf(const LifeObjectBase& unit) const { return Living(unit.IsEnemy); }
     UnitList EnemiesOf(const LifeObjectBase& unit) const { return Living(!unit.IsEnemy); }
