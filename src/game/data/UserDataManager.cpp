@@ -71,8 +71,9 @@ void UserDataManager::IncreaseCrystal(int amount, bool playParticle) {
 void UserDataManager::IncreaseWing(int count, bool playParticle, bool breakLimit) {
     UserData& player = Player();
     const int room = std::max(0, player.GetMaxWingCount() - player.Wing);
-    Add(player.Wing, breakLimit ? count : std::min(count, room));
-    Announce(player.Wing, count, playParticle, EventOnWingGain, EventOnWingChange);
+    const int added = breakLimit ? count : std::min(count, room);
+    Add(player.Wing, added);
+    Announce(player.Wing, added, playParticle, EventOnWingGain, EventOnWingChange);
 }
 
 void UserDataManager::IncreaseSpecialCardReward(int amount, bool playParticle) {

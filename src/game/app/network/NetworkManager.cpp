@@ -65,7 +65,7 @@ void NetworkManager::LoadRankDatas() {
 
 void NetworkManager::RequestDailyRewardList(Callback onSuccess) {
     const auto onAnswer = [this, onSuccess](const NetworkDataList<DailyRewardData>& days, int today) {
-        Log::Error("일일 보상 리스트 요청 성공 {}", days.size());
+        Log::Info("일일 보상 리스트 요청 성공 {}", days.size());
         DailyRewardDataList = days;
         DailyRewardIndex = today;
         if (onSuccess) onSuccess();

@@ -116,13 +116,10 @@ void LifeObjectBase::ResetTickEvent() {
 }
 
 void LifeObjectBase::AddStatus(Status status) {
-    if (std::ranges::find(statusList, status.statusName, &Status::statusName) == statusList.end()) {
-        if (status.hasParticle)
-            status.particleObject = EffectParticle::Borrow(status.statusName, TransformDisableOnDead);
-        if (status.particleObject) ExternalDeadDelegate.Subscribe(this, status.actionInActivate);
-    } else if (!status.isOverlapBuff) {
-        return Log::Info("{} : 종첩 불가능한 상태이상 중첩 적용 실패", status.statusName);
-    }
+    if (std::ranges::find(statusList, status.statusName, &Status::statusName) != statusList.end())
+        return Log::Info("{} : 중첩 불가능한 상태이상 중첩 적용 실패", status.statusName);
+    status.particleObject = EffectParticle::Borrow(status.statusName, TransformDisableOnDead);
+    if (status.particleObject) ExternalDeadDelegate.Subscribe(this, status.actionInActivate);
     statusList.push_back(status);
     status.actionActivate();
 }

@@ -1,4 +1,4 @@
-// A marker that stays on a unit until it is removed by name, like the bubble of a shield.
+// A marker that stays on a unit until it is removed by name, like the bubble of a shield. A unit holds one of a name.
 #pragma once
 
 #include <string>
@@ -10,10 +10,6 @@ namespace game {
 struct Status {
     // Also the name of the pooled particle that shows on the unit.
     std::string statusName;
-    // Whether several of this name may be on one unit.
-    bool isOverlapBuff = false;
-
-    bool hasParticle = true;
     std::function<void()> actionActivate = [] {};
     // Runs at its removal and, if it shows a particle, also when its unit dies.
     std::function<void()> actionInActivate = [] {};

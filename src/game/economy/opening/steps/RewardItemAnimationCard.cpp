@@ -95,7 +95,7 @@ void RewardItemAnimationCard::PlayMaterialBurst(int icons) {
         Tween::Kill(icon);
         icon->Show();
         icon->SetPosition(rt_cardIcon->Position());
-        const Vec2 scatter{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
+        const Vec2 scatter{VisualRandom::Range(-1.0f, 1.0f), VisualRandom::Range(-1.0f, 1.0f)};
         Tween::AnchoredMove(icon, scatter * ScatterReach, 0.1f);
         Tween::Move(icon, ProgressiveLeftIcons->Position(), 0.2f)
             .Delay(iconDelay + iconInterval * static_cast<float>(i))

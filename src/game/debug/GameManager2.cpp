@@ -1,4 +1,4 @@
-#include "game/battle/stage/world/GameManager2.h"
+#include "game/debug/GameManager2.h"
 
 #include "engine/content/Content.h"
 #include "engine/render/Camera.h"
