@@ -176,6 +176,33 @@ TEST_F(DrawingTest, AFullAtlasSpillsOverWithoutThrashing) {
     EXPECT_EQ(made, 2);
 }
 
+TEST_F(DrawingTest, APageForACrowdedMomentIsCopiedDownOnceItHasPassed) {
+    bool crowded = true;
+    int made = 0;
+    Patch lasting;
+    overlay = [&](Painter& painter) {
+        for (int i = crowded ? 0 : 1; i < 2; ++i) {
+            const Patch patch = painter.Cached(std::to_string(i), [&] {
+                made += i;
+                Bitmap bitmap({1 + 4 * i, 3500 - 2000 * i});
+                for (size_t byte = 0; byte < bitmap.pixels.size(); byte += 4)
+                    bitmap.pixels[byte + 2 * i] = bitmap.pixels[byte + 3] = 255;
+                return bitmap;
+            });
+            painter.Quad(patch, Mat4(1), {{50 * i, 0}, {50 * i + 50, 100}}, Color::White());
+            if (i == 1) lasting = patch;
+        }
+    };
+    for (int frame = 0; frame < 6; ++frame) {
+        crowded = frame < 2;
+        Shoot();
+        EXPECT_EQ(lasting.page, frame < 3 ? 1 : 0) << frame;
+        EXPECT_TRUE(Shows(75, 50, Blue)) << frame;
+        EXPECT_EQ(Shows(25, 50, Red), crowded) << frame;
+    }
+    EXPECT_EQ(made, 1);
+}
+
 TEST_F(DrawingTest, WhatIsNoLongerShownGivesUpItsRoomInTheAtlas) {
     int frame = 0;
     int lastPage = 0;

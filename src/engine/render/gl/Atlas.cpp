@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "engine/core/Log.h"
 #include "engine/render/gl/Target.h"
 
@@ -9,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr int TallFrom = 200;
+// A shelf of a page beyond the first that has gone unshown that long is not worth copying down.
+constexpr long ForgetAfter = 60;
 
 // Premultiplied, and with its edge repeated once all round so that filtering never reaches a neighbour.
 Bitmap Padded(const Bitmap& bitmap) {
@@ -29,6 +34,20 @@ void Upload(GLuint texture, Int2 corner, const Bitmap& bitmap) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
+}
+
+void Copy(GLuint from, GLuint to, Int2 fromCorner, Int2 toCorner, Int2 size) {
+    GLuint framebuffers[2] = {};
+    glGenFramebuffers(2, framebuffers);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[0]);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[1]);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, to, 0);
+    const Int2 fromEnd = fromCorner + size;
+    const Int2 toEnd = toCorner + size;
+    glBlitFramebuffer(fromCorner.x, fromCorner.y, fromEnd.x, fromEnd.y, toCorner.x, toCorner.y, toEnd.x, toEnd.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glDeleteFramebuffers(2, framebuffers);
 }
 
 }  // namespace
@@ -59,38 +78,78 @@ void Atlas::AddPage() {
     shelves.push_back({static_cast<int>(pages.size()) - 1, {0, white.size.y}, PageSize - white.size.y});
 }
 
+void Atlas::BeginFrame() {
+    ++frame;
+    if (pages.size() > 1) MoveDown();
+}
+
+void Atlas::MoveDown() {
+    const int last = PageCount() - 1;
+    const auto kept =
+        std::ranges::find_if(shelves, [&](const Shelf& shelf) { return shelf.page == last && !shelf.keys.empty(); });
+    if (kept == shelves.end()) {
+        glDeleteTextures(1, &pages.back());
+        pages.pop_back();
+        std::erase_if(shelves, [&](const Shelf& shelf) { return shelf.page == last; });
+        return;
+    }
+    if (kept->shown < frame - ForgetAfter) {
+        for (const std::string& key : kept->keys) entries.erase(key);
+        *kept = {last, {0, kept->next.y}, kept->height};
+        return;
+    }
+    // Well short of crowding the pages below, so that the room is not soon wanted again.
+    int needed = kept->height;
+    for (const Shelf& shelf : shelves) needed += shelf.page < last ? InUse(shelf) : 0;
+    if (needed > last * PageSize / 2) return;
+    const auto room = Stalest(kept->height, last, true);
+    if (room == shelves.end()) return;
+
+    Shelf& moved = Clear(room, kept->height);
+    Copy(pages[last], pages[moved.page], {0, kept->next.y}, moved.next, {kept->next.x, kept->height});
+    const float shift = static_cast<float>(moved.next.y - kept->next.y) / PageSize;
+    for (const std::string& key : kept->keys) {
+        Entry& entry = entries.find(key)->second;
+        entry.patch.page = moved.page;
+        entry.patch.uv.min.y += shift;
+        entry.patch.uv.max.y += shift;
+        entry.shelf = &moved;
+    }
+    moved.next.x = kept->next.x;
+    moved.shown = kept->shown;
+    moved.keys = std::move(kept->keys);
+    *kept = {last, {0, kept->next.y}, kept->height};
+}
+
 Atlas::Shelf& Atlas::ShelfFor(Int2 size) {
     for (Shelf& shelf : shelves) {
         const bool snug = size.y <= shelf.height && shelf.height <= size.y * 3 / 2 + 8;
         if (shelf.shown > 0 && snug && shelf.next.x + size.x <= PageSize) return shelf;
     }
     const int height = (size.y + 3) / 4 * 4;
-    if (Stalest(height) == shelves.end()) AddPage();
-    return Clear(Stalest(height), height);
+    int needed = height;
+    for (const Shelf& shelf : shelves) needed += InUse(shelf);
+    // With room enough that is only cut up, making a few bitmaps again is far cheaper than a page.
+    const bool crowded = needed > PageCount() * PageSize * 3 / 4;
+    if (Stalest(height, PageCount(), crowded) == shelves.end()) AddPage();
+    return Clear(Stalest(height, PageCount(), crowded), height);
 }
 
-Atlas::Shelves::iterator Atlas::Stalest(int height) {
-    // What the last frame showed, this one may yet ask for.
-    const auto inUse = [this](const Shelf& shelf) { return shelf.shown >= frame - 1 ? shelf.height : 0; };
-    int needed = height;
-    for (const Shelf& shelf : shelves) needed += inUse(shelf);
-    // With room enough that is only cut up, making a few bitmaps again is far cheaper than a page.
-    const bool crowded = needed > std::ssize(pages) * PageSize * 3 / 4;
-
+Atlas::Shelves::iterator Atlas::Stalest(int height, int pageCount, bool onlyUnused) {
     auto best = shelves.end();
-    std::pair<int, long> leastLoss{crowded ? 1 : PageSize, 0};
-    for (auto first = shelves.begin(); first != shelves.end(); ++first) {
+    std::tuple<int, int, long> leastLoss{onlyUnused ? 1 : PageSize, 0, 0};
+    for (auto first = shelves.begin(); first != shelves.end() && first->page < pageCount; ++first) {
         int room = 0;
         int used = 0;
         long shown = 0;
         for (auto shelf = first; shelf != shelves.end() && shelf->page == first->page && room < height; ++shelf) {
             room += shelf->height;
-            used += inUse(*shelf);
+            used += InUse(*shelf);
             shown = std::max(shown, shelf->shown);
         }
-        if (room < height || shown == frame || std::pair(used, shown) >= leastLoss) continue;
+        if (room < height || shown == frame || std::tuple(used, first->page, shown) >= leastLoss) continue;
         best = first;
-        leastLoss = {used, shown};
+        leastLoss = {used, first->page, shown};
     }
     return best;
 }

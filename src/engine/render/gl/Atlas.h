@@ -1,5 +1,6 @@
 // The few large textures that hold every sprite, glyph and portrait, each under a key. They are filled in shelves;
-// when room runs out, the shelves that have gone unshown the longest are cleared.
+// when room runs out, the shelves that have gone unshown the longest are cleared. A page beyond the first is only for
+// a crowded moment: once the pages below are quiet again, its shelves are copied down and it is given back.
 #pragma once
 
 #include <list>
@@ -37,7 +38,7 @@ public:
     // Shows nothing.
     Patch Blank();
     unsigned Texture(int page) const { return pages[page]; }
-    void BeginFrame() { ++frame; }
+    void BeginFrame();
 
 private:
     struct Shelf {
@@ -57,10 +58,16 @@ private:
         using is_transparent = void;
     };
 
+    int PageCount() const { return static_cast<int>(pages.size()); }
     void AddPage();
     Shelf& ShelfFor(Int2 size);
-    // The first of the neighbouring shelves that make up that height and are missed the least, or the end.
-    Shelves::iterator Stalest(int height);
+    // What the last frame showed, this one may yet ask for.
+    int InUse(const Shelf& shelf) const { return shelf.shown >= frame - 1 ? shelf.height : 0; }
+    // The first of the neighbouring shelves on the first `pageCount` pages that make up that height and are missed the
+    // least, or the end. The lower page wins among those that lose the same.
+    Shelves::iterator Stalest(int height, int pageCount, bool onlyUnused);
+    // Copies a shelf of the last page down, or gives that page back when it holds nothing.
+    void MoveDown();
     Shelf& Clear(Shelves::iterator first, int height);
 
     std::vector<unsigned> pages;
