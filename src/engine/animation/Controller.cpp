@@ -19,26 +19,6 @@ const Data& LoadFile(const Data& path) {
     return Content::Load(path.Text());
 }
 
-// The entries of `own` over those of `base`; `both` decides a key that each of them has.
-template <class Both>
-Data Overlay(const Data& base, const Data& own, Both both) {
-    if (!base || !own) return own ? own : base;
-    std::vector<Data::Entry> entries = base.Entries();
-    for (const auto& [key, value] : own.Entries()) {
-        const auto old = std::ranges::find(entries, key, &Data::Entry::first);
-        if (old == entries.end()) {
-            entries.emplace_back(key, value);
-        } else {
-            old->second = both(key, old->second, value);
-        }
-    }
-    return own.WithEntries(std::move(entries));
-}
-
-Data OverlayClip(const Data& base, const Data& own) {
-    return Overlay(base, own, [](std::string_view, const Data&, const Data& value) { return value; });
-}
-
 // Clips are overlaid one by one, and lists are joined with the including file's items first.
 Data WithIncludes(const Data& data, int depth = 0) {
     const Data& include = data["include"];
@@ -46,10 +26,8 @@ Data WithIncludes(const Data& data, int depth = 0) {
     if (depth > MaxDepth) include.Fail("these clips include themselves");
     const Data base = WithIncludes(LoadFile(include), depth + 1);
     return Overlay(base, data, [](std::string_view key, const Data& old, const Data& value) {
-        if (key == "clips") {
-            return Overlay(old, value,
-                           [](std::string_view, const Data& a, const Data& b) { return OverlayClip(a, b); });
-        }
+        if (key == "clips")
+            return Overlay(old, value, [](std::string_view, const Data& a, const Data& b) { return Overlay(a, b); });
         if (key != "transitions" && key != "optional") return value;
         std::vector<Data> items = value.OneOrMany();
         std::ranges::copy(old.OneOrMany(), std::back_inserter(items));
@@ -62,7 +40,7 @@ Data WithLikeness(const Data& clip, const Data& clips, int depth = 0) {
     if (!like) return clip;
     if (depth > MaxDepth) like.Fail("this clip is like itself");
     if (!clips[like.Text()]) like.Fail(fmt::format("no clip named '{}'", like.Text()));
-    return OverlayClip(WithLikeness(clips[like.Text()], clips, depth + 1), clip);
+    return Overlay(WithLikeness(clips[like.Text()], clips, depth + 1), clip);
 }
 
 void ReadConditions(const Data& data, bool wanted, std::vector<Transition::Condition>& conditions) {

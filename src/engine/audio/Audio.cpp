@@ -15,7 +15,6 @@ namespace {
 constexpr size_t RememberedEffects = 32;
 
 struct State {
-    float effectsVolume = 1;
     std::vector<std::string> recentEffects;
     // A fight asks for the same few many times a second.
     std::set<std::string, std::less<>> knownEffects;
@@ -82,12 +81,7 @@ bool Audio::HasEffect(std::string_view name) {
 }
 
 void Audio::SetEffectsVolume(float value) {
-    state.effectsVolume = Clamp01(value);
-    if (Mixer* mixer = Speaker::OpenMixer()) mixer->SetEffectsVolume(state.effectsVolume);
-}
-
-float Audio::EffectsVolume() {
-    return state.effectsVolume;
+    if (Mixer* mixer = Speaker::OpenMixer()) mixer->SetEffectsVolume(Clamp01(value));
 }
 
 const std::vector<std::string>& Audio::RecentEffects() {

@@ -56,7 +56,6 @@ public:
     static void PlayEffect(std::string_view name);
     static bool HasEffect(std::string_view name);
     static void SetEffectsVolume(float value);
-    static float EffectsVolume();
     // The last few effects played, oldest first.
     static const std::vector<std::string>& RecentEffects();
 };

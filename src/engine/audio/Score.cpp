@@ -17,17 +17,10 @@ Data ParseFile(std::string_view folder, std::string_view name) {
 }
 
 // `changes` laid over `base`, map by map.
-Data Overlay(const Data& base, const Data& changes) {
+Data Arrangement(const Data& base, const Data& changes) {
     if (!base.IsMap() || !changes.IsMap()) return changes;
-    std::vector<Data::Entry> entries = base.Entries();
-    for (const auto& [key, value] : changes.Entries()) {
-        const auto old = std::ranges::find(entries, key, &Data::Entry::first);
-        if (old == entries.end())
-            entries.emplace_back(key, value);
-        else
-            old->second = Overlay(old->second, value);
-    }
-    return changes.WithEntries(std::move(entries));
+    return Overlay(base, changes,
+                   [](std::string_view, const Data& under, const Data& over) { return Arrangement(under, over); });
 }
 
 // Places are counted in bars from the start.
@@ -174,7 +167,7 @@ Score Score::From(const Data& data) {
     if (!data["use"]) return ScoreReader(data).Read();
     const Data base = ParseFile("music", data["use"].Text());
     if (base["use"]) data["use"].Fail("that piece is itself an arrangement of another");
-    return ScoreReader(Overlay(base, data)).Read();
+    return ScoreReader(Arrangement(base, data)).Read();
 }
 
 }  // namespace engine

@@ -76,11 +76,7 @@ std::vector<Data> Multiply(const Data& node) {
             copies.push_back(Substitute(Without(node, "repeat"), counters));
         }
     } else if (const Data& variants = node["each"]) {
-        for (const Data& variant : variants.Items()) {
-            Entries entries = Without(node, "each").Entries();
-            for (const auto& [key, value] : variant.Entries()) SetEntry(entries, key, value);
-            copies.push_back(variant.WithEntries(std::move(entries)));
-        }
+        for (const Data& variant : variants.Items()) copies.push_back(Overlay(Without(node, "each"), variant));
     } else {
         copies.push_back(node);
     }

@@ -172,4 +172,18 @@ Data Data::WithEntries(std::vector<Entry> entries) const {
     return Data(std::move(made));
 }
 
+Data Overlay(const Data& under, const Data& over, const Merge& both) {
+    if (!under || !over) return over ? over : under;
+    std::vector<Data::Entry> entries = under.Entries();
+    for (const auto& [key, value] : over.Entries()) {
+        const auto old = std::ranges::find(entries, key, &Data::Entry::first);
+        if (old == entries.end()) {
+            entries.emplace_back(key, value);
+        } else {
+            old->second = both ? both(key, old->second, value) : value;
+        }
+    }
+    return over.WithEntries(std::move(entries));
+}
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 // immutable and cheap to copy.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -75,5 +76,13 @@ private:
 
     std::shared_ptr<const Node> node;
 };
+
+// What a key that both maps of an Overlay have comes to.
+using Merge = std::function<Data(std::string_view key, const Data& under, const Data& over)>;
+
+// The map `over` laid on `under`, at the place of `over`: a key of both takes what `both` makes of its two values (the
+// one of `over` without it), and the keys that only `over` has follow the others. Either map alone, when the other is
+// absent.
+Data Overlay(const Data& under, const Data& over, const Merge& both = {});
 
 }  // namespace engine

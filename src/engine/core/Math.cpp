@@ -24,13 +24,6 @@ Quat Euler(Vec3 degrees) {
            glm::angleAxis(radians.z, Vec3(0, 0, 1));
 }
 
-Vec3 EulerAngles(Quat rotation) {
-    const glm::mat3 axes = glm::mat3_cast(rotation);
-    const float pitch = std::asin(std::clamp(-axes[2].y, -1.0f, 1.0f));
-    if (std::abs(axes[2].y) > 0.99999f) return glm::degrees(Vec3(pitch, std::atan2(-axes[0].z, axes[0].x), 0));
-    return glm::degrees(Vec3(pitch, std::atan2(axes[2].x, axes[2].z), std::atan2(axes[0].y, axes[1].y)));
-}
-
 Quat LookRotation(Vec3 direction) {
     const float pitch = std::atan2(-direction.y, std::hypot(direction.x, direction.z));
     return Euler(glm::degrees(Vec3(pitch, std::atan2(direction.x, direction.z + 0.0f), 0)));

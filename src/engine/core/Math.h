@@ -59,7 +59,6 @@ float AngleBetween(Vec3 a, Vec3 b);
 
 // Rolls about z, then pitches about x, then turns about y.
 Quat Euler(Vec3 degrees);
-Vec3 EulerAngles(Quat rotation);
 // The upright rotation whose forward is `direction`; no rotation for a zero vector.
 Quat LookRotation(Vec3 direction);
 Quat RotateTowards(Quat from, Quat to, float maxDegrees);

@@ -16,6 +16,8 @@ constexpr float OnMesh = 0.01f;
 constexpr float Arrived = 0.05f;
 // A destination that has moved less than this keeps its path.
 constexpr float Replan = 0.25f;
+// Seconds ahead that walkers look to avoid each other.
+constexpr float Foresight = 0.5f;
 
 Vec2 FloorPoint(const float* point) {
     return OnFloor(glm::make_vec3(point));
@@ -34,11 +36,18 @@ void MoveTo(Object& object, Vec2 point) {
 
 Crowd::Crowd(const NavMesh& mesh) : mesh(mesh), crowd(std::make_unique<dtCrowd>()), walkers(MaxWalkers) {
     if (!crowd->init(MaxWalkers, MaxRadius, &mesh.Mesh())) throw std::bad_alloc();
+    dtObstacleAvoidanceParams avoidance = *crowd->getObstacleAvoidanceParams(0);
+    avoidance.horizTime = Foresight;
+    avoidance.velBias = 0.5f;
+    avoidance.adaptiveDivs = 5;
+    avoidance.adaptiveRings = 2;
+    avoidance.adaptiveDepth = 2;
+    crowd->setObstacleAvoidanceParams(0, &avoidance);
 }
 
 Crowd::~Crowd() = default;
 
-void Crowd::Advance(Roster<NavAgent>& agents, bool meshChanged, float predictionTime) {
+void Crowd::Advance(Roster<NavAgent>& agents, bool meshChanged) {
     for (int slot = 0; slot < MaxWalkers; ++slot) {
         if (!walkers[slot].admitted || walkers[slot].agent) continue;
         crowd->removeAgent(slot);
@@ -46,14 +55,6 @@ void Crowd::Advance(Roster<NavAgent>& agents, bool meshChanged, float prediction
     }
     agents.ForEach([&](NavAgent& agent) { Prepare(agent, meshChanged); });
     if (std::ranges::none_of(walkers, &Walker::admitted)) return;
-
-    dtObstacleAvoidanceParams avoidance = *crowd->getObstacleAvoidanceParams(0);
-    avoidance.horizTime = predictionTime;
-    avoidance.velBias = 0.5f;
-    avoidance.adaptiveDivs = 5;
-    avoidance.adaptiveRings = 2;
-    avoidance.adaptiveDepth = 2;
-    crowd->setObstacleAvoidanceParams(0, &avoidance);
     crowd->update(Time::Delta(), nullptr);
 
     for (int slot = 0; slot < MaxWalkers; ++slot) {

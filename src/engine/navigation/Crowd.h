@@ -18,7 +18,7 @@ public:
     explicit Crowd(const NavMesh& mesh);
     ~Crowd();
 
-    void Advance(Roster<NavAgent>& agents, bool meshChanged, float predictionTime);
+    void Advance(Roster<NavAgent>& agents, bool meshChanged);
 
 private:
     // At the index of its agent in Detour's crowd.

@@ -73,7 +73,7 @@ void NavSurface::Advance() {
     if (Time::Delta() <= 0) return;
     if (!parts) parts = std::make_unique<Parts>(Bounds());
     UpdateHoles();
-    parts->crowd.Advance(agents, parts->mesh.Update(), avoidancePredictionTime);
+    parts->crowd.Advance(agents, parts->mesh.Update());
 }
 
 void NavSurface::UpdateHoles() {

@@ -27,9 +27,6 @@ public:
     static void Add(NavObstacle& obstacle);
     void Advance();
 
-    // How many seconds ahead walkers look to avoid each other.
-    float avoidancePredictionTime = 0.5f;
-
 private:
     struct Parts;
 

@@ -40,10 +40,6 @@ void Physics::Advance() {
     }
 }
 
-int64_t Physics::StepCount() {
-    return stepCount;
-}
-
 std::optional<RayHit> Physics::Raycast(Ray ray, const std::function<bool(const Collider&)>& accept) {
     ray.direction = Normalized(ray.direction);
     std::optional<RayHit> nearest;

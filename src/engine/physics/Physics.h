@@ -21,9 +21,6 @@ public:
     // not hit.
     static std::optional<RayHit> Raycast(Ray ray, const std::function<bool(const Collider&)>& accept = {});
 
-    // Trigger steps since the world began. None happens while the time scale is 0.
-    static int64_t StepCount();
-
     // Only the world calls it.
     static void Advance();
 };

@@ -27,7 +27,6 @@ public:
     static std::vector<Ref<Canvas>> Uncovered();
 
     void SetReferenceResolution(Vec2 size);
-    Vec2 ReferenceResolution() const { return referenceResolution; }
     // Puts it over the others of its order, as showing it does.
     void BringToFront();
     bool IsRoot() const;

@@ -32,7 +32,6 @@ struct State {
     Vec2 pointer{0};
     std::optional<Press> press;
     int64_t movedFrame = 0;
-    bool wentDown = false;
     std::vector<Key> keys;
 } state;
 
@@ -56,7 +55,6 @@ bool Handle(const Queued& event) {
         case Kind::Wheel: TurnWheel(event.notches); return true;
         case Kind::Down:
             if (state.press) state.press->Release();
-            state.wentDown = true;
             state.press.emplace(state.pointer);
             return false;
         case Kind::Up:
@@ -81,7 +79,6 @@ bool MustWait(const Queued& event) {
 }
 
 void HandleQueue() {
-    state.wentDown = false;
     state.keys.clear();
     while (!state.queue.empty() && !MustWait(state.queue.front())) {
         const Queued event = std::move(state.queue.front());
@@ -131,14 +128,6 @@ bool Input::IsIdle() {
 
 Vec2 Input::PointerPosition() {
     return state.pointer;
-}
-
-bool Input::IsPointerHeld() {
-    return state.press.has_value();
-}
-
-bool Input::PointerWentDown() {
-    return state.wentDown;
 }
 
 bool Input::WentDown(Key key) {

@@ -34,9 +34,7 @@ public:
     static bool IsIdle();
 
     static Vec2 PointerPosition();
-    static bool IsPointerHeld();
-    // These are true during one step. Keys that an input field takes are not reported.
-    static bool PointerWentDown();
+    // True during one step. Keys that an input field takes are not reported.
     static bool WentDown(Key key);
 
     // The window rectangle of the input field that has the focus, if one has.
