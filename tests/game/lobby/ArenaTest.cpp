@@ -3,6 +3,7 @@
 #include "game/GameTest.h"
 #include "game/OfflineTest.h"
 #include "game/lobby/arena/ArenaDraft.h"
+#include "game/lobby/arena/UiViewArena.h"
 
 using namespace game;
 
@@ -52,6 +53,17 @@ protected:
     }
 
     launch::Json StoredArena() { return StoredPlayer()["ArenaData"]; }
+
+    // The models that stand on the pedestals, from the leader's on.
+    static std::vector<std::string> Team() {
+        std::vector<std::string> models;
+        for (const Ref<Object>& stand : UiViewArena::instance->object->Find("team")->Children()) {
+            const Ref<Object> place = stand->Find("deckPosition");
+            if (place && place->ChildCount() > 0) models.push_back(place->Child(0)->name);
+        }
+        return models;
+    }
+    static std::string ModelOf(int head) { return LocalDataBase::instance->FindHead(head)->PrefabModel.Name(); }
 };
 
 TEST_F(ArenaTest, ADraftOutlastsARestartAndMidnight) {
@@ -72,6 +84,20 @@ TEST_F(ArenaTest, ADraftOutlastsARestartAndMidnight) {
     draft["ArenaEnterCount"] = 0;
     EXPECT_EQ(StoredArena(), draft);
     Do("expect not button buttonRefresh");
+
+    // A tap on the team stands up the picks of the record anew.
+    EXPECT_EQ(Team(), std::vector{ModelOf(draft["_h"])});
+    const auto patchPicks = [&](int leader, int second) {
+        Do("patch " + launch::Json{{"ArenaData", {{"_h", leader}, {"_1", second}}}}.dump());
+    };
+    const int leader = LocalDataBase::instance->SuperHead.back()->Index;
+    patchPicks(leader, 100);
+    EXPECT_EQ(Team().size(), 1u);
+    Do("tap team");
+    EXPECT_EQ(Team(), (std::vector{ModelOf(leader), ModelOf(100)}));
+    patchPicks(draft["_h"], 0);
+    Do("tap team");
+    EXPECT_EQ(Team(), std::vector{ModelOf(draft["_h"])});
 
     // The details' button picks the head that they show, and closes them.
     Do("click buttonInfo#3");
