@@ -31,10 +31,10 @@ public:
             Text& count = *textCount.at(static_cast<size_t>(rarity));
             Text& odds = *textOdds.at(static_cast<size_t>(rarity));
             if (rarity == rules::Rarity::Legendary && contents.legendMin < contents.legendMax) {
-                count.text = fmt::format("×{}~{}", contents.legendMin, contents.legendMax);
+                count.text = fmt::format("X{}~{}", contents.legendMin, contents.legendMax);
                 odds.text = Localize("BOXPROB_Chance", Percent(contents.ChanceOfAny(rarity)));
             } else if (contents.Expected(rarity) > 0) {
-                count.text = "×" + Format::Fixed(contents.Expected(rarity));
+                count.text = "X" + Format::Fixed(contents.Expected(rarity));
                 odds.text = Percent(contents.Share(rarity)) + "%";
             }
         }

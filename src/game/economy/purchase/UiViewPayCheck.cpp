@@ -80,7 +80,7 @@ void UiViewPayCheck::ShowBox(const rules::BoxContents& contents) {
     ShowAmount(*textPEpic, contents.epic);
     ShowAmount(*textPLegend, contents.legendMax);
     if (contents.legendMin != contents.legendMax) {
-        textPLegend->text = fmt::format("{}~{}", contents.legendMin, contents.legendMax);
+        textPLegend->text = fmt::format("X{}~{}", contents.legendMin, contents.legendMax);
     }
     ShowAmount(*textPCoin, contents.coins);
     ShowAmount(*textPCrystal, contents.crystals);

@@ -2,7 +2,6 @@
 
 #include "engine/device/Settings.h"
 #include "game/app/network/NetworkManager.h"
-#include "game/app/text/LocalizationManager.h"
 #include "game/data/Player.h"
 #include "game/data/UserDataManager.h"
 #include "game/data/Util.h"
@@ -90,8 +89,8 @@ TimeSpan TimeManager::GetDailyRefreshLeftTimeSpan() const {
 
 std::string TimeManager::GetRefreshLeftTime() const {
     const std::chrono::hh_mm_ss left(std::max(GetDailyRefreshLeftTimeSpan(), TimeSpan::zero()));
-    if (left.hours().count() >= 1) return Localize("TIME_HoursMinutes", left.hours().count(), left.minutes().count());
-    return Localize("TIME_MinutesSeconds", left.minutes().count(), left.seconds().count());
+    if (left.hours().count() >= 1) return fmt::format("{}h {}m", left.hours().count(), left.minutes().count());
+    return fmt::format("{}m {}s", left.minutes().count(), left.seconds().count());
 }
 
 void TimeManager::CheckDayPass() {

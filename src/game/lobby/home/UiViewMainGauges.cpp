@@ -1,7 +1,6 @@
 // The home screen's three boxes, and the royal pass that unlocks the middle one.
 #include "engine/ui/Text.h"
 #include "game/app/text/Format.h"
-#include "game/app/text/LocalizationManager.h"
 #include "game/data/Player.h"
 #include "game/data/Util.h"
 #include "game/economy/purchase/IAPManager.h"
@@ -14,8 +13,8 @@ namespace {
 
 std::string CountdownText(TimeSpan left) {
     using namespace std::chrono;
-    if (left < 1h) return Localize("TIME_DaysHoursMinutes", 0, 0, Format::Fixed(left / 1.0min));
-    return Localize("TIME_DaysHoursMinutes", left / days(1), left / 1h % 24, left / 1min % 60);
+    if (left < 1h) return fmt::format("0d 0h {}m", Format::Fixed(left / 1.0min));
+    return fmt::format("{}d {}h {}m", left / days(1), left / 1h % 24, left / 1min % 60);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ void MailItem::ShowGift() {
         item = product->AsGift();
         product->GetItemImage().Instantiate(targetTransformItemImage);
         ImageIcon->enabled = false;
-        TextPAmount->text = "×1";
+        TextPAmount->text = "x1";
     } else if (kinds.contains(mail->IconType)) {
         const Kind& kind = kinds.at(mail->IconType);
         ImageIcon->sprite = kind.icon;

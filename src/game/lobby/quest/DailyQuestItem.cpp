@@ -2,7 +2,6 @@
 
 #include "engine/device/Settings.h"
 #include "engine/ui/Text.h"
-#include "game/app/text/LocalizationManager.h"
 #include "game/app/ui/UIButton.h"
 #include "game/data/Player.h"
 #include "game/data/Util.h"
@@ -72,8 +71,7 @@ void DailyQuestItem::SetTimer(TimeSpan timeSpan) {
     const std::chrono::hh_mm_ss left(std::max(timeSpan, TimeSpan::zero()));
     const auto minutes = left.minutes().count();
     const auto seconds = left.seconds().count();
-    textPTimer->text =
-        minutes < 1 ? Localize("TIME_Seconds", seconds) : Localize("TIME_MinutesSeconds", minutes, seconds);
+    textPTimer->text = minutes < 1 ? fmt::format("{}s", seconds) : fmt::format("{}m {}s", minutes, seconds);
 }
 
 void DailyQuestItem::ShowState(State state) {

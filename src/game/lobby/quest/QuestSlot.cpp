@@ -3,7 +3,6 @@
 #include "engine/ui/Plate.h"
 #include "engine/ui/Text.h"
 #include "game/app/analytics/EventManager.h"
-#include "game/app/text/LocalizationManager.h"
 #include "game/app/ui/UIButton.h"
 #include "game/data/player/Quest.h"
 #include "game/economy/purchase/IAPManager.h"
@@ -43,7 +42,7 @@ void QuestSlot::Init(std::shared_ptr<Quest> quest, const SOQuest& soQuest, const
 
     imageIcon->sprite = soQuest.QuestIcon;
     plateDifficulty->SetStyle(difficultyStyles.at(soQuest.QuestDifficulty));
-    textPDifficulty->text = Localize(fmt::format("QUEST_Difficulty_{}", EnumName(soQuest.QuestDifficulty)));
+    textPDifficulty->text = EnumName(soQuest.QuestDifficulty);
     textPQuestName->text = soQuest.Name();
     textPQuestDesc2->text = soQuest.Description();
 

@@ -38,7 +38,7 @@ void RewardResultItemAnimationCard::UpdateContent(UiViewRewardOpen* popup, const
 void RewardResultItemAnimationCard::UpdateRewardContent(UiViewRewardOpen* popup, const Head& head, int amount) {
     RewardResultItemAnimation::UpdateContent(popup);
     deckItem->Show(head);
-    textPMaterial->text = fmt::format("×{}", amount);
+    textPMaterial->text = fmt::format("X {}", amount);
 }
 
 }  // namespace game

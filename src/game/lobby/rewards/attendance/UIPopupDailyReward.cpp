@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-constexpr const char* TEXT_PRODUCT = "×1";
+constexpr const char* TEXT_PRODUCT = "X 1";
 constexpr float jumpDelay = 0.35f;
 constexpr float jumpSeconds = 0.5f;
 

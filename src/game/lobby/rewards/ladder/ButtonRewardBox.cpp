@@ -61,7 +61,7 @@ void ButtonRewardBox::UpdateLocalContent(const SORankData& rank, bool premium, Q
         const Head& head = *LocalDataBase::instance->FindHead(reward.CardIndex);
         cardReward->Show(head);
         textPName->text = HeadName(head);
-        textPContent->text = fmt::format("×{}", reward.CardAmount);
+        textPContent->text = fmt::format("X {}", reward.CardAmount);
         return;
     }
     object_ItemImage = pool.GetObjectOrCreate(reward.GetItemImage(), pictureBatch);
