@@ -7,6 +7,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/content/Assembly.h"
 #include "engine/content/Content.h"
+#include "engine/ui/text/Fonts.h"
+#include "engine/ui/text/Utf8.h"
 #include "game/app/ResourceManager.h"
 #include "game/app/text/LocalizationManager.h"
 
@@ -77,6 +79,22 @@ TEST_F(ContentTest, AllLanguagesOfATextHaveTheSamePlaceholders) {
                 uses.insert(used);
             }
             EXPECT_EQ(uses.size(), 1u) << translations.Where() << ": " << key;
+        }
+    }
+}
+
+// A letter that no typeface has would be drawn as nothing, so each one must be found in the language's own.
+TEST_F(ContentTest, EveryLetterOfEveryTextHasAGlyph) {
+    for (const std::string& path : Content::List("text")) {
+        for (const auto& [key, translations] : Content::Load(path).Entries()) {
+            for (const auto& [language, text] : translations.Entries()) {
+                for (const engine::CodePoint& letter : engine::DecodeUtf8(text.Text())) {
+                    if (letter.value < U' ') continue;
+                    EXPECT_NE(engine::Fonts::Find(letter.value, language).index, 0u)
+                        << translations.Where() << ": " << key << " in " << language << " has U+" << std::hex
+                        << static_cast<uint32_t>(letter.value);
+                }
+            }
         }
     }
 }

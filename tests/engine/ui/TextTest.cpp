@@ -29,6 +29,13 @@ TEST_F(TextTest, LinesBreakAsEachScriptExpects) {
     EXPECT_EQ(Wrapped("a\nb", 100), "a\n|b");
 }
 
+TEST_F(TextTest, AChineseOrJapaneseLastLineIsNotLeftWithALetterOrTwo) {
+    EXPECT_EQ(Wrapped("一二三四五六七八九十一二三四五", 140), "一二三四五六七八九十一|二三四五");
+    EXPECT_EQ(Wrapped("ゲームを終了しますか。待っています。", 170), "ゲームを終了しますか。待って|います。");
+    EXPECT_EQ(Wrapped("一二三四五\n六", 100), "一二三四五\n|六");
+    EXPECT_EQ(Wrapped("merge two a", 60), "merge two |a");
+}
+
 TEST_F(TextTest, ItShrinksBeforeItCutsAWordAndOverflowsOnlyAtItsSmallest) {
     const TextLayout word({"Championship", "en", {230, 200}, 40, 26, 1, true, true});
     EXPECT_EQ(word.lineWidths.size(), 1u);

@@ -44,6 +44,11 @@ struct TextLayout {
 
 private:
     void BreakLines(bool insideWords);
+    // Narrows the lines of a Chinese or Japanese text whose last one would hold a letter or two.
+    void Balance(bool insideWords);
+
+    // What the lines may fill; narrower than the room only while balancing.
+    float breakWidth = 0;
 };
 
 }  // namespace engine

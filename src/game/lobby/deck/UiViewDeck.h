@@ -18,6 +18,8 @@ public:
 
     void Bind(Binder& bind) override;
     void EnableCanvas() override;
+    // A card waiting for its place.
+    bool CloseWithin() override;
     // Makes every card anew.
     void UpdateContent() override;
 
