@@ -84,7 +84,7 @@ void UIAnimationBase::SetRewardUI(const StageReward& reward) {
     if (textGold) textGold->text = std::to_string(reward.Gold);
     if (textCard) textCard->text = std::to_string(reward.CardReward);
     if (textExp) textExp->text = std::to_string(reward.LevelExp);
-    if (textMedal) textMedal->text = std::to_string(reward.Medal);
+    if (textMedal) textMedal->text = fmt::format("x {}", reward.Medal);
 }
 
 void UIAnimationBase::GoldChangeAnimation(float current, float target) {
