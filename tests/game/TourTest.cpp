@@ -1,5 +1,5 @@
-// Walks through the lobby's screens and a run in every language and shape of window. With QUARNEL_SHOTS set to a
-// folder, it leaves a picture of each screen there.
+// Walks through the lobby's screens, an arena draft, a boss run and league runs in every language and shape of window.
+// With QUARNEL_SHOTS set to a folder, it leaves a picture of each screen there.
 #include <cstdlib>
 
 #include "game/GameTest.h"
@@ -33,12 +33,31 @@ const Stop tour[] = {
     {"deck", {"key Escape", "key Escape", "click buttonDeck"}},
     {"head", {"click card100", "click btnClassUP"}},
     {"entry", {"key Escape", "key Escape", "click buttonNormalLeague"}},
+    {"entry-rules", {"click FlipToBack"}},
     {"arena-rewards", {"click OnClickButtonArenaReward"}},
     {"arena", {"key Escape", "click buttonStartArena"}},
+    {"arena-head", {"click offer", "click buttonPick", "click offer"}},
+    {"arena-details", {"click buttonInfo"}},
     {"bosses", {"key Escape", R"(patch {"HasBossTicket": true})", "restart", "click buttonBossLeague"}},
-    {"boss-ranking", {"click tabWorldProgress", "click OpenBossRank"}},
-    {"placement", {"league", "play placement"}},
-    {"defeat", {"clear player", "play fight", "until button CompleteGame"}},
+    {"boss-card", {"click FlipToBack"}},
+    {"boss-progress", {"click tabWorldProgress"}},
+    {"boss-ranking", {"click OpenBossRank"}},
+    {"boss-intro", {"key Escape", "click tabBoss", "click Challenge", "until scene BossGame"}},
+    {"boss-placement", {"until phase placement"}},
+    {"boss-fight", {"clear player", "spawn player 100 4 2 9 1 15", "click StartWave", "wait 2"}},
+    {"boss-victory", {"until phase result"}},
+    {"boss-defeat", {"until phase placement", "clear player", "play fight", "until button CompleteGame"}},
+    {"placement", {"click CompleteGame", "until scene Main", "league", "play placement"}},
+    {"battle-settings", {"click buttonSetting"}},
+    {"surrender", {"click OpenSurrenderPopup"}},
+    {"fight", {"key Escape", "spawn player 100 1 1 9 1 15", "click StartWave", "wait 2"}},
+    {"victory", {"until phase result"}},
+    {"defeat", {"until phase placement", "clear player", "play fight", "until button CompleteGame"}},
+    {"twins", {"click CompleteGame", "until scene Main", "league Tween", "until button ClickButtonGameModeExplainEnd"}},
+    {"surrendered",
+     {"click ClickButtonGameModeExplainEnd", "click buttonSetting", "click OpenSurrenderPopup", "click Surrender",
+      "until button CompleteGame"}},
+    {"buffs", {"click CompleteGame", "until scene Main", "league Buff", "until button ClickButtonGameModeExplainEnd"}},
 };
 
 class TourTest : public GameTest, public testing::WithParamInterface<std::tuple<Language, const char*>> {};
@@ -47,6 +66,16 @@ TEST_P(TourTest, EveryTextIsFoundAndFits) {
     const auto [language, size] = GetParam();
     LocalizationManager::SetLanguage(language);
     Do(fmt::format("resize {}", size));
+    const auto look = [&](const char* name) {
+        EXPECT_NO_THROW(Do("expect not overflow"));
+        if (const char* folder = std::getenv("QUARNEL_SHOTS")) {
+            Do(fmt::format("shot {}/{}-{}-{}.png", folder, engine::EnumName(language), size, name));
+        }
+    };
+    // The first screen was made before the language was chosen.
+    Do("restart");
+    Do("until button SignInAnonymous");
+    look("sign-in");
     SignIn();
     Do(R"(patch {"ReceivedDailyReward": true, "Coin": 123456, "Crystal": 9999})");
 
@@ -56,10 +85,7 @@ TEST_P(TourTest, EveryTextIsFoundAndFits) {
             Do(command);
             Do("wait 1");
         }
-        EXPECT_NO_THROW(Do("expect not overflow"));
-        if (const char* folder = std::getenv("QUARNEL_SHOTS")) {
-            Do(fmt::format("shot {}/{}-{}-{}.png", folder, engine::EnumName(language), size, stop.name));
-        }
+        look(stop.name);
     }
 }
 
