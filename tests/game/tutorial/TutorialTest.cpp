@@ -2,7 +2,6 @@
 #include <set>
 
 #include "../GameTest.h"
-#include "game/app/text/LocalizationManager.h"
 
 namespace {
 
@@ -122,37 +121,6 @@ TEST_F(TutorialTest, TheLessonsAreWonWhereverTheLeaderStands) {
         Do("until screen /battle/round 4");
         Restart();
     }
-}
-
-// The first name is Japanese here, and the rules take no kanji: what the player types is the whole name.
-class JapaneseTutorialTest : public GameTest {
-protected:
-    JapaneseTutorialTest() : GameTest(false) {}
-    void SetUp() override {
-        game::LocalizationManager::SetLanguage(game::Language::jp);
-        Do("restart");
-        SignIn();
-    }
-    void TearDown() override {
-        game::LocalizationManager::SetLanguage(game::Language::en);
-        GameTest::TearDown();
-    }
-};
-
-TEST_F(JapaneseTutorialTest, TheFirstNameIsTypedIntoAnEmptyField) {
-    EXPECT_EQ(Do("record")["record"]["NickName"], "指揮官");
-    Do("follow 3");
-    Do("until scene TutorialGame");
-    Do("follow 22");
-    Do("play round");
-    Do("until phase placement");
-    Do("clear player");
-    Do("play fight");
-    Do("click CompleteGame");
-    Do("follow 1");
-    Do("type Jo12");
-    Do("click buttonPayCrystal");
-    EXPECT_EQ(Do("record")["record"]["NickName"], "Jo12");
 }
 
 }  // namespace

@@ -43,9 +43,7 @@ public:
 private:
     void ShowNickNameChangePopup() {
         namingPanel->Show();
-        // The first name is the word for a commander in the player's language, which the rules refuse in kanji.
-        const std::string& name = Player().NickName;
-        inputField->SetValue(rules.CheckContainsNickNameIllegalChar(name) ? std::string() : name);
+        inputField->SetValue(Player().NickName);
         inputField->Focus();
         CheckNickName();
     }
@@ -56,7 +54,7 @@ private:
         const bool mayKeep = name == Player().NickName && name != Localize("COMMANDER");
         textPByteCount->text = NicknameRules::ByteCount(name);
         textPConditionResult->text = rules.Objections(name);
-        textPConditionResult->object->SetActive(!name.empty() && !textPConditionResult->text.empty() && !mayKeep);
+        textPConditionResult->object->SetActive(!textPConditionResult->text.empty() && !mayKeep);
         buttonPayCrystal->SetActive(textPConditionResult->text.empty());
         buttonKeepName->SetActive(mayKeep);
     }
