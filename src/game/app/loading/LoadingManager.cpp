@@ -124,7 +124,7 @@ Routine LoadingManager::SceneAsyncLoad(std::string targetScene) {
 Routine LoadingManager::EndLoading() {
     SoundManager::PlaySFX("Common_GageBar");
     panelLoadingBar->FadeOut();
-    textPCurrentLoadingPercent->text = "909%";
+    SetProgress(1);
     panelEffect->Show();
     std::exchange(ActionOnCompleteLoading, {}).Raise();
 
