@@ -1,5 +1,6 @@
 #include "engine/content/Scenes.h"
 #include "engine/device/Application.h"
+#include "engine/ui/Text.h"
 #include "game/GameTest.h"
 #include "game/app/loading/LoadingManager.h"
 #include "game/app/network/BattleRequests.h"
@@ -150,11 +151,15 @@ TEST_F(NetworkTest, OnlyTimeThatWasReallySpentAwayRefillsWings) {
     EXPECT_EQ(Player().Wing, 5);
 }
 
-TEST_F(NetworkTest, ASceneChangeWaitsForTheOneBeforeItAndEndsDoubleSpeed) {
+TEST_F(NetworkTest, ASceneChangeWaitsForTheOneBeforeItAndEndsDoubleSpeedAtAFullBar) {
     LoadingManager& loading = *LoadingManager::instance;
     int scenes = 0, completions = 0;
+    std::string shownAtTheEnd;
     Scenes::changed.Subscribe(&loading, [&] { ++scenes; });
-    loading.ActionOnCompleteLoading.Subscribe(&loading, [&] { ++completions; });
+    loading.ActionOnCompleteLoading.Subscribe(&loading, [&] {
+        ++completions;
+        shownAtTheEnd = loading.object->Find("textPCurrentLoadingPercent")->Get<Text>()->text;
+    });
     const Task slow;
     Time::SetScale(2);
     loading.MoveSceneMain();
@@ -166,6 +171,7 @@ TEST_F(NetworkTest, ASceneChangeWaitsForTheOneBeforeItAndEndsDoubleSpeed) {
     slow.Complete(false);
     Do("until scene Main");
     EXPECT_EQ(std::pair(scenes, completions), std::pair(2, 1));
+    EXPECT_EQ(shownAtTheEnd, "100%");
     EXPECT_EQ(Time::Scale(), 1);
 }
 
