@@ -3,8 +3,14 @@
 //     bench-balance heads [FIGHTS [PROCESSES [FIRST-SEED]]]    how often each head wins, and how long fights last
 //     bench-balance swaps ...                                  the same between decks that differ in one head only
 //     bench-balance fights ...                                 the fights of `heads`, one a line, for fitting
-//     bench-balance bosses [RUNS [PROCESSES [FIRST-SEED]]]     how often the first deck clears each boss, by class
+//     bench-balance bosses COLLECTIONS [RUNS ...]              how often the decks of a month clear each boss, by day
+//
+// COLLECTIONS is written by `bench-month SEED DAYS COLLECTIONS`.
 #include <fmt/ranges.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "Trials.h"
 #include "backend/game/Bots.h"
@@ -104,13 +110,53 @@ bool ReportHeads(Sample sample) {
     return holds && median >= 10 && median <= 30 && verdicts < 10;
 }
 
+// A deck at its classes, with the leader's might.
+struct Collection {
+    int day = 0;
+    float might = 1;
+    Lineup deck;
+};
+
+// The lines of `bench-month SEED DAYS FILE`: a day, the might, and the deck as head:class, its leader first.
+std::vector<Collection> ReadCollections(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) throw std::runtime_error(fmt::format("cannot read {}", path));
+    std::vector<Collection> days;
+    for (std::string line; std::getline(file, line);) {
+        std::istringstream words(line);
+        Collection& day = days.emplace_back();
+        words >> day.day >> day.might;
+        int head = 0;
+        int cardClass = 0;
+        char colon = 0;
+        while (words >> head >> colon >> cardClass) {
+            if (day.deck.leader) {
+                day.deck.heads.push_back(head);
+            } else {
+                day.deck.leader = head;
+            }
+            day.deck.classes[head] = cardClass;
+        }
+        if (!words.eof() || day.deck.heads.size() != rules::deckHeads)
+            throw std::runtime_error(fmt::format("{}: not a day of collections: {}", path, line));
+    }
+    if (days.empty()) throw std::runtime_error(fmt::format("{} holds no day", path));
+    return days;
+}
+
+void FieldDeck(const Collection& collection, int round, int seed) {
+    SpawnManager::GetSpawnManager(false)->KingHeadBuff = collection.might;
+    RandomFight::Field(false, collection.deck, round, 1, seed);
+}
+
 // A new player's deck with its five cards at that class, and no other card raised.
-void FieldFirstDeck(int round, int cardClass, int seed) {
-    const Lineup deck{500, {100, 101, 102, 103}};
-    Player().FindCard(deck.leader)->lv = cardClass;
-    for (const int head : deck.heads) Player().FindCard(head)->lv = cardClass;
-    SpawnManager::GetSpawnManager(false)->KingHeadBuff = Player().GetKingHeadBuffResult();
-    RandomFight::Field(false, deck, round, cardClass, seed);
+Collection FirstDeck(int cardClass) {
+    Collection first{.deck = {500, {100, 101, 102, 103}}};
+    for (const int head : first.deck.heads) first.deck.classes[head] = cardClass;
+    first.deck.classes[first.deck.leader] = cardClass;
+    for (const auto& [head, headClass] : first.deck.classes) Player().FindCard(head)->lv = headClass;
+    first.might = Player().GetKingHeadBuffResult();
+    return first;
 }
 
 // A fight that runs out of time counts as lost.
@@ -126,7 +172,7 @@ bool WinsFinal(RandomFight& fight, int cardClass, int seed) {
     static const backend::Bots bots(Content::Root() + "/server/bots.yaml", heads);
     rules::Dice dice(seed);
     Random::Seed(seed);
-    FieldFirstDeck(rules::leagueRounds, cardClass, seed);
+    FieldDeck(FirstDeck(cardClass), rules::leagueRounds, seed);
     const auto boards = bots.League(backend::Mode::Normal, {}, dice);
     for (const auto& unit : boards.back().units) {
         Fight::Enemy(unit.head, unit.cell.x, unit.cell.y, {unit.mergeLevel, unit.powerLevel, unit.classLevel})
@@ -136,11 +182,11 @@ bool WinsFinal(RandomFight& fight, int cardClass, int seed) {
 }
 
 // The hardest round first, as one loss settles it.
-bool ClearsBoss(RandomFight& fight, int boss, int cardClass, int seed) {
+bool ClearsBoss(RandomFight& fight, int boss, const Collection& collection, int seed) {
     Random::Seed(seed);
     const auto tables = LocalDataBase::instance;
     for (int round = BossStage::Rounds; round >= 1; --round) {
-        FieldFirstDeck(round, cardClass, seed);
+        FieldDeck(collection, round, seed);
         std::map<int, int> drawn;
         for (const BossStage& row : tables->BossStageList) {
             if (row.StageIndex != boss || row.RoundCount != round || row.GroupIndex == 0) continue;
@@ -153,45 +199,69 @@ bool ClearsBoss(RandomFight& fight, int boss, int cardClass, int seed) {
     return true;
 }
 
-// Each boss should fall to its own class more often than not, and less often than the last to that one's class.
-bool ReportBosses(Sample sample) {
-    constexpr std::array classFor{1, 3, 5, 7, 9, 11, 12, 14};
+// How often each day's deck clears each boss. A player tries about once a day, so even a small chance adds up: a boss
+// is played from the day by which a try a day has more likely than not beaten the one before, and no longer once it
+// falls nine times in ten. "Beaten by" is the day by which a try a day has more likely than not beaten it. The first
+// boss should fall on the first day more often than not, and the last should more likely than not stand to the end.
+bool ReportBosses(Sample sample, const std::vector<Collection>& days) {
+    const auto bosses = std::distance(std::filesystem::directory_iterator(Content::Root() + "/tables/boss-stages"),
+                                      std::filesystem::directory_iterator());
     const auto percentOf = [&](auto trial) {
         const auto wins =
             RunTrials<RandomFight>(sample.firstSeed, sample.count, sample.processes,
                                    [&](RandomFight& fight, int seed) -> int { return trial(fight, seed); });
         return 100 * static_cast<int>(std::ranges::count(wins, 1)) / sample.count;
     };
-    const auto clears = [&](int boss, int cardClass) {
-        return percentOf([&](RandomFight& fight, int seed) { return ClearsBoss(fight, boss, cardClass, seed); });
-    };
-    fmt::print("of {} runs each\nleague final: class {} wins {} %\n", sample.count, classFor[0],
-               percentOf([&](RandomFight& fight, int seed) { return WinsFinal(fight, classFor[0], seed); }));
-    bool holds = true;
-    for (int boss = 0, last = 0; boss < std::ssize(classFor); ++boss) {
-        const int rate = clears(boss, classFor[boss]);
-        fmt::print("boss {}: class {} clears {} %", boss + 1, classFor[boss], rate);
-        holds &= rate > 50;
-        if (boss > 0) {
-            const int early = clears(boss, classFor[boss - 1]);
-            fmt::print(", class {} clears {} %", classFor[boss - 1], early);
-            holds &= early < last;
+    fmt::print("of {} runs each\nleague final: class 1 wins {} %\n", sample.count,
+               percentOf([&](RandomFight& fight, int seed) { return WinsFinal(fight, 1, seed); }));
+    constexpr int unplayed = -1;
+    std::vector rates(days.size(), std::vector<int>(bosses, unplayed));
+    size_t met = 0;
+    double stands = 1;
+    for (int boss = 0; boss < bosses; ++boss) {
+        stands = 1;
+        size_t beaten = days.size();
+        for (size_t day = met; day < days.size(); ++day) {
+            const int rate =
+                percentOf([&](RandomFight& fight, int seed) { return ClearsBoss(fight, boss, days[day], seed); });
+            rates[day][boss] = rate;
+            stands *= 1 - rate / 100.0;
+            if (stands < 0.5 && beaten == days.size()) beaten = day;
+            if (rate >= 90) break;
         }
-        fmt::print("\n");
-        last = rate;
+        const auto dayOf = [&](size_t day) { return day < days.size() ? std::to_string(days[day].day) : "-"; };
+        fmt::print("boss {}: met on day {}, beaten by day {}, still standing on day {} in {:.0f} %\n", boss + 1,
+                   dayOf(met), dayOf(beaten), days.back().day, 100 * stands);
+        met = beaten;
+        std::fflush(stdout);
     }
-    return holds;
+    fmt::print("\nday  might  the deck's classes  clears boss 1 to {}, %\n", bosses);
+    for (size_t day = 0; day < days.size(); ++day) {
+        const Collection& collection = days[day];
+        std::vector<int> classes{collection.deck.classes.at(collection.deck.leader)};
+        for (const int head : collection.deck.heads) classes.push_back(collection.deck.classes.at(head));
+        std::vector<std::string> cells;
+        for (const int rate : rates[day]) cells.push_back(rate == unplayed ? "" : std::to_string(rate));
+        fmt::print("{:3}  {:4.0f}%  {:18}  {:>4}\n", collection.day, (collection.might - 1) * 100,
+                   fmt::to_string(fmt::join(classes, " ")), fmt::join(cells, " "));
+    }
+    return rates.front().front() > 50 && stands > 0.5;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string what = argc > 1 ? argv[1] : "heads";
-    const Sample sample{Argument(argc, argv, 2, what == "bosses" ? 40 : 2000), Argument(argc, argv, 3, 4),
-                        Argument(argc, argv, 4, 0), what == "swaps"};
+    if (what == "bosses" && argc > 2) {
+        const Sample sample{Argument(argc, argv, 3, 20), Argument(argc, argv, 4, 4), Argument(argc, argv, 5, 0)};
+        return ReportBosses(sample, ReadCollections(argv[2])) ? 0 : 1;
+    }
+    const Sample sample{Argument(argc, argv, 2, 2000), Argument(argc, argv, 3, 4), Argument(argc, argv, 4, 0),
+                        what == "swaps"};
     if (what == "heads" || what == "swaps") return ReportHeads(sample) ? 0 : 1;
-    if (what == "bosses") return ReportBosses(sample) ? 0 : 1;
     if (what == "fights") return ListFights(sample), 0;
-    fmt::print(stderr, "usage: bench-balance heads|swaps|fights|bosses [COUNT [PROCESSES [FIRST-SEED]]]\n");
+    fmt::print(stderr,
+               "usage: bench-balance heads|swaps|fights [COUNT [PROCESSES [FIRST-SEED]]]\n"
+               "       bench-balance bosses COLLECTIONS [RUNS [PROCESSES [FIRST-SEED]]]\n");
     return 2;
 }

@@ -1,7 +1,12 @@
 // A month of play by a new account, a line a day, and whether it meets the aims of docs/progression.md.
 //
-//     bench-month [SEED [DAYS]]
+//     bench-month [SEED [DAYS [COLLECTIONS]]]
+//
+// COLLECTIONS is a file that gets a line a day for `bench-balance bosses`: the day, the leader's might, and the deck as
+// head:class, its leader first.
 #include <fmt/ranges.h>
+
+#include <fstream>
 
 #include "LobbyPlayer.h"
 #include "game/data/Util.h"
@@ -58,15 +63,19 @@ Day PlayDay(launch::Driver& driver, int number) {
     return day;
 }
 
+std::string DeckClasses() {
+    std::vector<std::string> deck;
+    for (const int head : Player().GetCurrentDeckData().GetDeck())
+        deck.push_back(fmt::format("{}:{}", head, Player().FindCard(head)->lv));
+    return fmt::to_string(fmt::join(deck, " "));
+}
+
 void Print(int number, const Day& day) {
     const UserData& player = Player();
-    std::vector<std::string> deck;
-    for (const int head : player.GetCurrentDeckData().GetDeck())
-        deck.push_back(fmt::format("{}:{}", head, player.FindCard(head)->lv));
-    fmt::print("{:3}  {:8}  {:5}  {:6}  {:4}  {:3}  {:29}  {:5}  {:5}  {:6}  {:5}  {:8}  {:5}\n", number,
+    fmt::print("{:3}  {:8}  {:5}  {:6}  {:4}  {:3}  {:29}  {:4.0f}%  {:5}  {:5}  {:6}  {:5}  {:8}  {:5}\n", number,
                fmt::format("{:2}", fmt::join(day.league, " ")), day.arena, player.MMR, player.Level, day.classUps,
-               fmt::to_string(fmt::join(deck, " ")), HeadsOwned(), day.bossTries, player.CurrentBossLevel, player.Coin,
-               player.Crystal, player.Wing);
+               DeckClasses(), (player.GetKingHeadBuffResult() - 1) * 100, HeadsOwned(), day.bossTries,
+               player.CurrentBossLevel, player.Coin, player.Crystal, player.Wing);
     std::fflush(stdout);
 }
 
@@ -108,11 +117,13 @@ int main(int argc, char** argv) try {
     options.skipTutorial = true;
     if (argc > 1) options.seed = std::stoull(argv[1]);
     const int length = argc > 2 ? std::stoi(argv[2]) : 30;
+    std::ofstream collections;
+    if (argc > 3) collections.open(argv[3]);
     launch::Driver driver(options);
     driver.Do("click SignInAnonymous");
 
     fmt::print(
-        "day  league    arena  rating  rank  ups  deck (head:class)              heads  tries  bosses  coins  "
+        "day  league    arena  rating  rank  ups  deck (head:class)              might  heads  tries  bosses  coins  "
         "crystals  wings\n");
     std::vector<Day> days;
     for (int number = 1; number <= length; ++number) {
@@ -123,6 +134,9 @@ int main(int argc, char** argv) try {
         Random::Seed(options.seed * 1000 + number);
         days.push_back(PlayDay(driver, number));
         Print(number, days.back());
+        if (collections.is_open())
+            collections << fmt::format("{} {:.4f} {}\n", number, Player().GetKingHeadBuffResult(), DeckClasses())
+                        << std::flush;
     }
     for (const std::string& fault : driver.Faults()) fmt::print("fault: {}\n", fault);
     return Judge(days) && driver.Faults().empty() ? 0 : 1;

@@ -1,6 +1,8 @@
 // A fight between armies that are bought and merged as a bot's are, for the soak and the balance report.
 #pragma once
 
+#include <map>
+
 #include "backend/game/Army.h"
 #include "engine/core/Random.h"
 #include "game/battle/Fight.h"
@@ -11,6 +13,13 @@ namespace game {
 struct Lineup {
     int leader = 0;
     std::vector<int> heads;
+    // The class of each head that does not fight at the class given to `Field`.
+    std::map<int, int> classes;
+
+    int ClassOf(int head, int otherwise) const {
+        const auto found = classes.find(head);
+        return found == classes.end() ? otherwise : found->second;
+    }
 };
 
 class RandomFight : public Fight {
@@ -58,7 +67,8 @@ public:
         for (const auto& [info, merge] : members) {
             const Head head = HeadOf(info->Index);
             const auto cell = head.AttackRange > 4 || head.AttackPower == 0 ? free.end() - 1 : free.begin();
-            Spawn(isEnemy, head, cell->x, cell->y, {merge, army.PowerLevel(info), cardClass});
+            Spawn(isEnemy, head, cell->x, cell->y,
+                  {merge, army.PowerLevel(info), deck.ClassOf(info->Index, cardClass)});
             free.erase(cell);
         }
     }
