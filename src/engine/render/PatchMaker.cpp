@@ -32,7 +32,7 @@ Atlas::Tile Guarded(const std::function<Atlas::Tile()>& make) {
 
 Patch PatchMaker::Cached(std::string_view key, const std::function<Bitmap()>& make) {
     std::optional<Patch> patch = gpu.atlas.Find(key);
-    if (!patch) {
+    if (!patch && !gpu.atlas.Has(key)) {
         gpu.budget.Try(Need::Lettering,
                        [&] { patch = gpu.atlas.Add(key, Guarded([&] { return Atlas::Tile(make()); })); });
     }
@@ -44,34 +44,47 @@ Patch PatchMaker::Picture(const Sprite::Source& source, float longest) {
     fmt::memory_buffer text;
     fmt::format_to(std::back_inserter(text), "{}@{}x{}", source.path, size.x, size.y);
     const std::string_view key(text.data(), text.size());
-    std::optional<Patch> patch = gpu.atlas.Find(key);
-    if (patch) return *patch;
+    if (const std::optional<Patch> patch = gpu.atlas.Find(key)) {
+        if (std::string& last = latest[&source]; last != key) last = key;
+        return *patch;
+    }
+    if (gpu.atlas.Has(key)) return StandIn(source, longest);
 
     const bool isPortrait = !source.model.empty();
-    const auto make = [&] {
-        return isPortrait ? Atlas::Tile(DrawPortrait(gpu, source.model, size.x, source.grey)) : Rasterise(source, size);
-    };
-    if (isPortrait || longest <= MostQuickPixels || gpu.budget.IsUnlimited()) {
-        gpu.budget.Try(Need::Picture, [&] { patch = Keep(source, key, make); });
+    if (gpu.budget.IsUnlimited()) return Keep(key, [&] { return Make(source, size); });
+    if (isPortrait) {
+        portraits.try_emplace(std::string(key), Order{&source, size});
+    } else if (longest <= MostQuickPixels) {
+        gpu.budget.Try(Need::Picture, [&] { Keep(key, [&] { return Rasterise(source, size); }); });
     } else if (jobs.size() < MostJobs && !jobs.contains(key)) {
-        jobs.emplace(key, Job{&source, std::async(std::launch::async, Rasterise, std::cref(source), size)});
+        jobs.emplace(key, std::async(std::launch::async, Rasterise, std::cref(source), size));
     }
-    return patch ? *patch : StandIn(source, longest);
+    return StandIn(source, longest);
 }
 
 void PatchMaker::BeginFrame() {
+    // Before anything is drawn, a portrait's drawing waits for nothing else.
+    for (const auto& [key, order] : std::exchange(portraits, {})) {
+        if (!gpu.atlas.Has(key)) {
+            gpu.budget.Try(Need::Picture, [&] { Keep(key, [&] { return Make(*order.source, order.size); }); });
+        }
+    }
     for (auto next = jobs.begin(); next != jobs.end();) {
-        auto& [key, job] = *next;
-        const bool ready = job.tile.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        const auto keep = [this, &key = key, &job = job] { Keep(*job.source, key, [&] { return job.tile.get(); }); };
+        auto& [key, tile] = *next;
+        const bool ready = tile.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        const auto keep = [this, &key = key, &tile = tile] { Keep(key, [&] { return tile.get(); }); };
         // A complete frame may have made it meanwhile.
-        const bool done = ready && (gpu.atlas.Find(key) || gpu.budget.Try(Need::Picture, keep));
+        const bool done = ready && (gpu.atlas.Has(key) || gpu.budget.Try(Need::Picture, keep));
         next = done ? jobs.erase(next) : std::next(next);
     }
 }
 
-Patch PatchMaker::Keep(const Sprite::Source& source, std::string_view key, const std::function<Atlas::Tile()>& make) {
-    latest[&source] = key;
+Atlas::Tile PatchMaker::Make(const Sprite::Source& source, Int2 size) {
+    return source.model.empty() ? Rasterise(source, size)
+                                : Atlas::Tile(DrawPortrait(gpu, source.model, size.x, source.grey));
+}
+
+Patch PatchMaker::Keep(std::string_view key, const std::function<Atlas::Tile()>& make) {
     return gpu.atlas.Add(key, Guarded(make));
 }
 

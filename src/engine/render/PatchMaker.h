@@ -21,22 +21,26 @@ public:
     Patch Cached(std::string_view key, const std::function<Bitmap()>& make);
     // With that many pixels along its longer side.
     Patch Picture(const Sprite::Source& source, float longest);
-    // Takes over what the threads have finished.
+    // Before anything is drawn: makes the portraits that the last frame asked for, and takes over what the threads
+    // have finished.
     void BeginFrame();
 
 private:
-    struct Job {
+    struct Order {
         const Sprite::Source* source;
-        std::future<Atlas::Tile> tile;
+        Int2 size;
     };
 
-    Patch Keep(const Sprite::Source& source, std::string_view key, const std::function<Atlas::Tile()>& make);
+    Atlas::Tile Make(const Sprite::Source& source, Int2 size);
+    Patch Keep(std::string_view key, const std::function<Atlas::Tile()>& make);
     Patch StandIn(const Sprite::Source& source, float longest);
 
     Gpu& gpu;
     // By their keys in the atlas.
-    std::map<std::string, Job, std::less<>> jobs;
-    // The key under which each picture was last kept.
+    std::map<std::string, std::future<Atlas::Tile>, std::less<>> jobs;
+    // The portraits that the last frame asked for, made at the start of the next.
+    std::map<std::string, Order, std::less<>> portraits;
+    // The key under which each picture was last shown.
     std::map<const Sprite::Source*, std::string> latest;
 };
 

@@ -85,8 +85,9 @@ Bitmap DrawPortrait(Gpu& gpu, std::string_view model, int pixels, bool grey) {
 }
 
 void RehearsePortrait(Gpu& gpu) {
-    Sculpture sitter(Data::Parse("[{ball: 1}, {ball: 2, alpha: 0.5}]", "rehearsal"));
-    Photograph(gpu, {{&sitter.Coarse(), {}}}, 16);
+    // Large enough that the ball covers whole tiles of a software rasteriser, which have shaders of their own.
+    Sculpture sitter(Data::Parse("[{ball: 1}, {ball: 1, unlit: true}, {ball: 2, alpha: 0.5}]", "rehearsal"));
+    Photograph(gpu, {{&sitter.Coarse(), {}}}, 160);
 }
 
 }  // namespace engine

@@ -86,8 +86,9 @@ void Renderer::DrawFrame(Int2 size, bool multisampled, bool complete) {
     gpu->drawCalls = 0;
     gpu->atlas.BeginFrame();
     gpu->budget = FrameBudget(complete);
-    gpu->patches.BeginFrame();
     gpu->SetTarget(Fit(targets->frame, size, multisampled));
+    gpu->patches.BeginFrame();
+    gpu->atlas.HoldUploads(!complete);
     gpu->Clear(Color::Black());
     PaintCanvases(*gpu, paintBackground);
 
@@ -106,6 +107,7 @@ void Renderer::DrawFrame(Int2 size, bool multisampled, bool complete) {
         }
     }
     PaintCanvases(*gpu, paintOverlay);
+    gpu->atlas.HoldUploads(false);
 }
 
 }  // namespace engine

@@ -234,6 +234,37 @@ TEST_F(DrawingTest, WhatIsNoLongerShownGivesUpItsRoomInTheAtlas) {
     EXPECT_EQ(made["lasting"], 1);
 }
 
+// Writing to a page that the frame has drawn from would wait for the rasteriser, so what a frame makes shows from the
+// next one on.
+TEST_F(DrawingTest, WhatAFrameMakesIsWrittenToTheAtlasBeforeTheNext) {
+    content.Write("sprites/dot.svg", R"(<svg width="10" height="10"><rect width="10" height="10" fill="#f00"/></svg>)");
+    content.Write("toy.yaml", "{children: [{with: Model, parts: [{ball: 3, color: '#f00', unlit: true}]}]}");
+    std::map<std::string, int> made;
+    std::vector<int> sizes;
+    overlay = [&](Painter& painter) {
+        const Patch glyph = painter.Cached("glyph", [&] {
+            ++made["glyph"];
+            Bitmap bitmap({30, 10});
+            for (size_t byte = 0; byte < bitmap.pixels.size(); byte += 4)
+                bitmap.pixels[byte] = bitmap.pixels[byte + 3] = 255;
+            return bitmap;
+        });
+        painter.Quad(glyph, Mat4(1), {{0, 0}, {20, 40}}, Color::White());
+        sizes = {glyph.size.x, painter.Rasterised(Sprite("dot"), Vec2(40)).size.x,
+                 painter.Rasterised(Sprite::Portrait(Template("toy")), Vec2(40)).size.x};
+        painter.DrawSprite(Sprite("dot"), Mat4(1), {{20, 0}, {60, 40}}, Color::White());
+        painter.DrawSprite(Sprite::Portrait(Template("toy")), Mat4(1), {{60, 0}, {100, 40}}, Color::White());
+    };
+    renderer->Draw({100, 100});
+    EXPECT_EQ(sizes, (std::vector{1, 1, 1}));
+    renderer->Draw({100, 100});
+    EXPECT_EQ(sizes, (std::vector{30, 40, 40}));
+    Shoot();
+    for (const int x : {10, 40, 80}) EXPECT_TRUE(Shows(x, 20, Red)) << x;
+    EXPECT_TRUE(Shows(50, 60, Green));
+    EXPECT_EQ(made["glyph"], 1);
+}
+
 TEST_F(DrawingTest, ALargeSpriteIsRoughAtFirstButNeverInAScreenshot) {
     content.Write("sprites/wall.svg", R"(<svg width="10" height="10"><rect width="10" height="10"/></svg>)");
     int wanted = 512;

@@ -62,6 +62,7 @@ std::optional<Patch> Atlas::Find(std::string_view key) {
     const auto found = entries.find(key);
     if (found == entries.end()) return std::nullopt;
     found->second.shelf->shown = frame;
+    if (found->second.held) return std::nullopt;
     return found->second.patch;
 }
 
@@ -80,6 +81,11 @@ void Atlas::AddPage() {
 
 void Atlas::BeginFrame() {
     ++frame;
+    for (const Held& tile : held) {
+        Upload(pages[tile.page], tile.corner, tile.padded);
+        entries.at(tile.key).held = false;
+    }
+    held.clear();
     if (pages.size() > 1) MoveDown();
 }
 
@@ -159,7 +165,10 @@ Atlas::Shelf& Atlas::Clear(Shelves::iterator first, int height) {
     auto next = first;
     while (room.height < height) {
         room.height += next->height;
-        for (const std::string& key : next->keys) entries.erase(key);
+        for (const std::string& key : next->keys) {
+            if (entries.at(key).held) std::erase_if(held, [&](const Held& tile) { return tile.key == key; });
+            entries.erase(key);
+        }
         next = shelves.erase(next);
     }
     // Tall shelves gather at the far end, so that lettering, which stays long, does not split the room they need.
@@ -179,14 +188,20 @@ Patch Atlas::Add(std::string_view key, const Tile& tile) {
         return Add(key, Tile(Bitmap()));
     }
     Shelf& shelf = ShelfFor(padded.size);
-    Upload(pages[shelf.page], shelf.next, padded);
+    // What shows nothing is wanted at once, for everything else.
+    const bool hold = holding && !key.empty();
+    if (hold) {
+        held.push_back({std::string(key), shelf.page, shelf.next, padded});
+    } else {
+        Upload(pages[shelf.page], shelf.next, padded);
+    }
     const Vec2 first = Vec2(shelf.next + 1) / float{PageSize};
     const Vec2 last = first + Vec2(size) / float{PageSize};
     shelf.next.x += padded.size.x;
     shelf.shown = frame;
     const Patch patch{shelf.page, {{first.x, last.y}, {last.x, first.y}}, size};
-    entries[shelf.keys.emplace_back(key)] = {patch, &shelf};
-    return patch;
+    entries[shelf.keys.emplace_back(key)] = {patch, &shelf, hold};
+    return hold ? Blank() : patch;
 }
 
 }  // namespace engine

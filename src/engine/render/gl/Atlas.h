@@ -33,12 +33,18 @@ public:
         Bitmap padded;
     };
 
+    // Null too for what waits to be uploaded.
     std::optional<Patch> Find(std::string_view key);
+    bool Has(std::string_view key) const { return entries.contains(key); }
+    // While uploads are held, what is added shows blank until the next frame.
     Patch Add(std::string_view key, const Tile& tile);
     // Shows nothing.
     Patch Blank();
     unsigned Texture(int page) const { return pages[page]; }
+    // Uploads what the last frame added.
     void BeginFrame();
+    // Once a frame has drawn from a page, writing to it waits for the rasteriser to finish all that it was given.
+    void HoldUploads(bool hold) { holding = hold; }
 
 private:
     struct Shelf {
@@ -53,6 +59,13 @@ private:
     struct Entry {
         Patch patch;
         Shelf* shelf;
+        bool held = false;
+    };
+    struct Held {
+        std::string key;
+        int page;
+        Int2 corner;
+        Bitmap padded;
     };
     struct KeyHash : std::hash<std::string_view> {
         using is_transparent = void;
@@ -74,6 +87,8 @@ private:
     // In order, covering every page.
     Shelves shelves;
     std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> entries;
+    std::vector<Held> held;
+    bool holding = false;
     long frame = 2;
 };
 
