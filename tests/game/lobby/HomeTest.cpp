@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(HomeTest, TheDeckStandsOnTheStageADraggedHeadTurnsBackAndATappedOneAttacks) {
+TEST_F(HomeTest, TheDeckStandsOnTheStageAndADraggedHeadTurnsBack) {
     ASSERT_EQ(Models().size(), 5);
     for (const auto& model : Models()) EXPECT_EQ(model->animator->State(), "Armature|Player_Idle");
 
@@ -41,12 +41,6 @@ TEST_F(HomeTest, TheDeckStandsOnTheStageADraggedHeadTurnsBackAndATappedOneAttack
     Do("release");
     driver.Wait(1.2);
     EXPECT_LT(glm::distance(leader->Forward(), rest), 0.01f);
-    EXPECT_EQ(Models()[0]->animator->State(), "Armature|Player_Idle");
-
-    // A tap without a drag has the head show off.
-    Do("tap presetModelButton");
-    driver.Wait(0.2);
-    EXPECT_NE(Models()[0]->animator->State(), "Armature|Player_Idle");
 
     Player().GetCurrentDeckData()._2 = 9999;
     UiViewMain::instance->RefreshPresetModel();

@@ -1,31 +1,22 @@
-#include <cmath>
-
 #include "engine/ui/Input.h"
 #include "engine/ui/Pointer.h"
 #include "game/lobby/home/UiViewMain.h"
 
 namespace game {
 
-// Lies over one head of the home screen: dragging turns the head, and a tap has it show off its attack, as it also does
-// now and then by itself.
+// Lies over one head of the home screen: dragging turns the head, and now and then it shows off its attack.
 class PresetModelButton : public Component, public PointerHandler {
 public:
     void Bind(Binder& bind) override { bind.Required("modelIndex", modelIndex); }
 
-    void OnPointerDown(const PointerEvent& event) override {
-        prevMouseX = event.position.x;
-        dragged = 0;
-    }
+    void OnPointerDown(const PointerEvent& event) override { prevMouseX = event.position.x; }
     void OnPointerUp(const PointerEvent&) override {
         prevMouseX.reset();
-        if (dragged < TapPixels) UiViewMain::instance->PlayAttackAnimation(modelIndex);
         UiViewMain::instance->ResetPresetModelRotation(modelIndex);
     }
 
 private:
     static constexpr float PixelsPerDegree = 10;
-    // Less travel than this is a tap.
-    static constexpr float TapPixels = 12;
 
     void OnCreated() override { ScheduleAttack(); }
 
@@ -33,7 +24,6 @@ private:
         if (!prevMouseX) return;
         const float x = Input::PointerPosition().x;
         UiViewMain::instance->RotatePresetModel(modelIndex, (x - *prevMouseX) / PixelsPerDegree);
-        dragged += std::abs(x - *prevMouseX);
         prevMouseX = x;
     }
 
@@ -47,7 +37,6 @@ private:
     int modelIndex = 0;
     // While it is held.
     std::optional<float> prevMouseX;
-    float dragged = 0;
 };
 
 REGISTER_COMPONENT(PresetModelButton);
