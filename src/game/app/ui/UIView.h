@@ -13,8 +13,6 @@ public:
 
     // Clears what it showed, once it has closed; also once after its creation.
     virtual void ResetContent() {}
-    // The back key's first use: closes what the view has opened within itself, if anything, and says whether it did.
-    virtual bool CloseWithin() { return false; }
 
     bool CheckIsActive() const;
     void Push(std::string page);

@@ -95,7 +95,7 @@ void UIViewNavigation::Update() {
     if (!Input::WentDown(Key::Escape) && !Input::WentDown(Key::Backspace)) return;
     if (UIPopupNavigation::CheckHasPopup()) {
         UIPopupNavigation::Pop();
-    } else if (!current || !current->CloseWithin()) {
+    } else {
         Pop();
     }
 }

@@ -1,5 +1,5 @@
 // The stack of the scene's open views. As a component it serves the back key, which closes the newest popup, or else
-// what the top view has opened within itself, or else that view, or else offers to quit.
+// the top view, or else offers to quit.
 #pragma once
 
 #include "game/Prelude.h"

@@ -54,12 +54,6 @@ void UiViewDeck::EnableCanvas() {
     UpdateContent();
 }
 
-bool UiViewDeck::CloseWithin() {
-    if (canvasStatus != EnumStatus::ReadyEquip) return false;
-    CancelEquip();
-    return true;
-}
-
 void UiViewDeck::UpdateContent() {
     RefreshPreset(Player().PresetIndex);
     CancelEquip();

@@ -18,8 +18,6 @@ public:
 
     void Bind(Binder& bind) override;
     void EnableCanvas() override;
-    // A card waiting for its place.
-    bool CloseWithin() override;
     // Makes every card anew.
     void UpdateContent() override;
 

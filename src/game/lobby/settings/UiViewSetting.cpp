@@ -96,12 +96,6 @@ void UiViewSetting::EnableCanvas() {
     UpdateContent();
 }
 
-bool UiViewSetting::CloseWithin() {
-    if (!panelLanguage->IsActive()) return false;
-    panelLanguage->Hide();
-    return true;
-}
-
 void UiViewSetting::UpdateContent() {
     panelLanguage->Hide();
     for (int i = 0; i < std::ssize(languageMark); ++i)

@@ -22,8 +22,6 @@ public:
     void Bind(Binder& bind) override;
     void UpdateContent() override;
     void EnableCanvas() override;
-    // The list of languages.
-    bool CloseWithin() override;
 
     // Loads the lobby again in that language.
     void SetLanguage(Language language);
