@@ -77,6 +77,24 @@ TEST_F(BossHeadTest, TheMedicSwallowsHisTargetAndHealsThoseNearHim) {
     EXPECT_FALSE(victim->IsDead);
 }
 
+// A stun between the two beats ends the skill; the next one must still begin by swallowing.
+TEST_F(BossHeadTest, AMedicStunnedAfterHisSwallowSwallowsFirstAgain) {
+    const auto first = Dummy(Ally(swordsman, 4, 1), plenty);
+    const auto second = Dummy(Ally(swordsman, 4, 2), plenty);
+    const auto medic = Charged(1503, 4, 1);
+    const auto near = Dummy(Enemy(swordsman, 3, 1), 1000);
+    near->HP = 100;
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return first->IsDead; }));
+    medic->Stun(1);
+    ASSERT_TRUE(RunUntil([&] { return !medic->isInStun; }));
+    ASSERT_EQ(near->HP, 100);
+    medic->SetCurrentMana(medic->ManaPool);
+    ASSERT_TRUE(RunUntil([&] { return second->IsDead; }));
+    EXPECT_EQ(near->HP, 100);
+    EXPECT_TRUE(RunUntil([&] { return near->HP > 100; }));
+}
+
 TEST_F(BossHeadTest, TheMedicsCopyOfTheLastHeadGoesWithTheFight) {
     Dummy(Ally(swordsman, 4, 2), plenty);
     const auto medic = Charged(1503, 4, 2);

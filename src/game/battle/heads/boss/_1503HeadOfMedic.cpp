@@ -25,8 +25,10 @@ public:
         return focusTarget && !focusTarget->IsDead && !IsPlacement() ? focusTarget : nullptr;
     }
 
+    // A stun between the two beats ends the skill, so every skill begins with the swallow.
     void StartSkillAction() override {
         LifeObjectRange::StartSkillAction();
+        skillFirst = true;
         particleStartSkill->Play();
         PlaySound("Ingame_SuperDevil_Skill_Medic");
     }
