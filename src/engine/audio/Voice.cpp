@@ -80,7 +80,8 @@ public:
           vibrato(data["vibrato"].Or(Vec2(0))),
           tremolo(data["tremolo"].Or(Vec2(0))),
           fm(data["fm"].Or(Vec2(0))) {
-        if (attack + hold >= length) data["length"].Fail("the length must be more than the attack and the hold");
+        if (hold < 0) data["hold"].Fail("expected a value of 0 or more");
+        if (!(length > attack + hold)) data["length"].Fail("the length must be more than the attack and the hold");
     }
 
     // `tuning` multiplies the pitch.

@@ -74,6 +74,18 @@ TEST(Score, MistakesNameTheirLine) {
     }
 }
 
+TEST(Sounds, ABrokenVoiceIsAnErrorWithItsPlace) {
+    for (const char* voice : {"{wave: sine, length: 0.001, attack: 0.002}", "{wave: sine, length: -1, hold: -2}",
+                              "{wave: sine, length: 0.1, pitch: [0]}"}) {
+        try {
+            RenderRecipe(Data::Parse(fmt::format("voices:\n  - {}", voice), "test.yaml"), nullptr);
+            ADD_FAILURE() << voice;
+        } catch (const ContentError& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with("test.yaml:2: ")) << error.what();
+        }
+    }
+}
+
 TEST(Mixer, OverlapsEffectsWithoutClipping) {
     Mixer mixer;
     mixer.AddEffect("hum", Samples(100, 0.25f));

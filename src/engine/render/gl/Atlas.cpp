@@ -100,7 +100,7 @@ void Atlas::MoveDown() {
         return;
     }
     if (kept->shown < frame - ForgetAfter) {
-        for (const std::string& key : kept->keys) entries.erase(key);
+        Forget(*kept);
         *kept = {last, {0, kept->next.y}, kept->height};
         return;
     }
@@ -160,15 +160,19 @@ Atlas::Shelves::iterator Atlas::Stalest(int height, int pageCount, bool onlyUnus
     return best;
 }
 
+void Atlas::Forget(const Shelf& shelf) {
+    for (const std::string& key : shelf.keys) {
+        if (entries.at(key).held) std::erase_if(held, [&](const Held& tile) { return tile.key == key; });
+        entries.erase(key);
+    }
+}
+
 Atlas::Shelf& Atlas::Clear(Shelves::iterator first, int height) {
     Shelf room{first->page, {0, first->next.y}, 0};
     auto next = first;
     while (room.height < height) {
         room.height += next->height;
-        for (const std::string& key : next->keys) {
-            if (entries.at(key).held) std::erase_if(held, [&](const Held& tile) { return tile.key == key; });
-            entries.erase(key);
-        }
+        Forget(*next);
         next = shelves.erase(next);
     }
     // Tall shelves gather at the far end, so that lettering, which stays long, does not split the room they need.

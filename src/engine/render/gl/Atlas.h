@@ -41,7 +41,7 @@ public:
     // Shows nothing.
     Patch Blank();
     unsigned Texture(int page) const { return pages[page]; }
-    // Uploads what the last frame added.
+    // Uploads what the last frame added, and copies a shelf of the last page down.
     void BeginFrame();
     // Once a frame has drawn from a page, writing to it waits for the rasteriser to finish all that it was given.
     void HoldUploads(bool hold) { holding = hold; }
@@ -81,6 +81,8 @@ private:
     Shelves::iterator Stalest(int height, int pageCount, bool onlyUnused);
     // Copies a shelf of the last page down, or gives that page back when it holds nothing.
     void MoveDown();
+    // Drops the entries of its keys, and the uploads that they wait for.
+    void Forget(const Shelf& shelf);
     Shelf& Clear(Shelves::iterator first, int height);
 
     std::vector<unsigned> pages;
