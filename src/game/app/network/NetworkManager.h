@@ -53,6 +53,9 @@ private:
     void ContinueWith(void (NetworkManager::*step)());
     // For a read that the boot cannot do without; the text of that key says what failed.
     Callback StopBoot(const char* reasonKey);
+    // The same for a stored record, whose key is for a node that came and could not be read: a server that did not
+    // answer well says nothing of the record, and is shown as the network's failure.
+    Callback StopBootReading(const NetworkData& record, const char* unreadableKey);
 
     void WatchDeviceId();
     void LoggedInFromOtherDevice();
