@@ -34,8 +34,9 @@ public:
     Event<> ActionSuccessLoadRankDatas;
     Event<> ActionFailLoadRankDatas;
 
-    // Empty until the game server has answered.
+    // Empty until the game server has answered, which raises the event.
     NetworkDataList<DailyRewardData> DailyRewardDataList;
+    Event<> EventOnDailyRewardList;
     int DailyRewardIndex = 0;
     bool LoginSuccess = false;
 
