@@ -18,6 +18,8 @@ namespace {
 
 constexpr float firstStatusDelay = 10;
 constexpr float statusInterval = 900;
+// Days played to about a tenth of a second.
+constexpr int dayDecimals = 6;
 
 const PhaseHook forget(Phase::WorldEnd, [] { UserDataManager::AuthUID.clear(); });
 
@@ -164,9 +166,9 @@ void UserDataManager::CloudLogStatus() {
 
     const UserData& player = Player();
     const UserShopData& shop = DBUniqueStatic::instance->UserShopData;
-    const double now = LocalDataBase::instance->TimeStamp;
+    const double now = Util::GetCurrentTimeStamp();
     const double age = now - Util::ParseTimeStamp(player.FirstLoginTimeStamp).value_or(now);
-    std::vector<std::string> values{Format::Precise(age / TimeSpan(std::chrono::days(1)).count())};
+    std::vector<std::string> values{Format::Trimmed(age / TimeSpan(std::chrono::days(1)).count(), dayDecimals)};
     for (const int value : {shop.PurchaseCount, player.Crystal, player.Coin, shop.AccumSuperHeadMatCount,
                             shop.AccumHeadMatCount, player.CardReward, player.PremiumCardReward}) {
         values.push_back(std::to_string(value));

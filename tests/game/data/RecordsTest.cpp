@@ -5,6 +5,7 @@
 #include "game/data/RandomProbGenerator.h"
 #include "game/data/Util.h"
 #include "game/data/battle/BattleData.h"
+#include "game/data/messages/MessageData.h"
 #include "game/data/record/Extensions.h"
 #include "game/data/record/NetworkDataDictionary.h"
 #include "game/data/tables/Bot.h"
@@ -84,6 +85,20 @@ TEST_F(RecordsTest, ANoticeBringsItsTextsAndMustSpeakKnownLanguages) {
     EXPECT_EQ(Localize("JSONTitle_n"), "Hello");
     EXPECT_ANY_THROW(notice(R"({"fr": "Salut"})"));
     EXPECT_ANY_THROW(notice(R"("Hello")"));
+}
+
+TEST_F(RecordsTest, AMessageThatCannotBeReadIsLeftOutOfItsRecord) {
+    const MessageData messages = MessageData::FromJSON(R"({
+        "Mail": {"0": {"Id": "odd", "IconType": "Treasure"},
+                 "3": {"Id": "kept", "StartDate": "", "EndDate": "", "IconType": "Coin", "Amount": 5}},
+        "Notice": [{"Id": "fr", "StartDate": "", "EndDate": "", "JSONTitle": {"fr": "Salut"}, "JSONBody": {}},
+                   null, {"Id": "en", "StartDate": "", "EndDate": "", "JSONTitle": {"en": "Hi"}, "JSONBody": {}}]})");
+    ASSERT_EQ(messages.Mail.size(), 1u);
+    EXPECT_EQ(messages.Mail[0]->Id, "kept");
+    EXPECT_EQ(messages.Mail[0]->DataURL, "/0");
+    ASSERT_EQ(messages.Notice.size(), 1u);
+    EXPECT_EQ(messages.Notice[0]->Id, "en");
+    EXPECT_ANY_THROW(MessageData::FromJSON(R"({"Mail": 5})"));
 }
 
 TEST_F(RecordsTest, ContainersPlaceTheirItemsAndATakenKeyKeepsItsValue) {

@@ -1,6 +1,7 @@
 // Whatever goes wrong with a purchase, the player has either the price or the goods, in memory and in the store.
 #include "game/GameTest.h"
 #include "game/battle/stage/reward/StageRewardManager.h"
+#include "game/data/UserDataManager.h"
 #include "game/economy/grants/IAPResponse.h"
 #include "game/economy/purchase/IAPManager.h"
 
@@ -152,6 +153,21 @@ TEST_F(Purchase, AnAnswerThatCannotBeAppliedIsRefusedWhole) {
                               R"([{"index": 100}])", "3"}) {
         EXPECT_ANY_THROW(read(cards)) << cards;
     }
+}
+
+TEST_F(Purchase, APriceThatIsGoneWhenTheVideoEndsIsToldAndNotTaken) {
+    Do(std::string("patch ") + purse);
+    SOItem item = CrystalsForCoins();
+    item.IsRVItem = true;
+    IAPManager::instance->TryPurchase(item);
+    Do("until popup RewardVideo 1");
+    // Spent elsewhere while the video plays.
+    UserDataManager::instance->DecreaseCoin(100);
+    Do("until not popup RewardVideo 10");
+    Do("until text \"no longer have enough\" 1");
+    Settle();
+    EXPECT_EQ(StoredPlayer()["Crystal"], 20);
+    EXPECT_EQ(Player().Coin, 200);
 }
 
 TEST_F(Purchase, ARunsItemStaysOwedUntilItIsGrantedOnce) {

@@ -79,6 +79,8 @@ TEST_F(ArenaTest, ADraftOutlastsARestartAndMidnight) {
 
     Do("restart 86400");
     Do("until popup DailyReward");
+    // The back key waits for the loading screen to go.
+    Do("until scene Main");
     Do("key Escape");
     OpenArena();
     draft["ArenaEnterCount"] = 0;

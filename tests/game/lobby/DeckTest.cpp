@@ -52,6 +52,8 @@ TEST_F(DeckTest, EveryCardLeadsToDetailsThatFitInEveryLanguage) {
         LocalizationManager::SetLanguage(static_cast<Language>(language));
         Do("restart");
         Do("until popup DailyReward");
+        // The back key waits for the loading screen to go.
+        Do("until scene Main");
         Do("key Escape");
         Do("click buttonDeck");
         for (const Ref<ButtonDeckItem>& card : UiViewDeck::instance->BtnCardItems) {

@@ -94,14 +94,21 @@ TEST_F(HomeTest, TheTeaserPaysOnTheEleventhKnockButOnlyOnceItsGrantSucceeds) {
     EXPECT_GT(Player().Crystal, 0);
 }
 
-TEST_F(HomeTest, TheKingdomGreetsAChampionOnceAndThenStartsItsMusic) {
+TEST_F(HomeTest, TheKingdomGreetsAChampionOnceAndThenStartsItsMusicHoweverItCloses) {
     Player().HasBossTicket = true;
-    Settings::SetString("ShowEnterKingdom", "true");
-    LoadingManager::instance->MoveSceneMain();
-    Do("until popup EnterKingdom");
-    EXPECT_EQ(Settings::GetString("ShowEnterKingdom"), "false");
-    Do("until not popup EnterKingdom 12");
-    Do("until music BGM_Lobby_Boss_The_War_Ceremony 1");
+    for (const bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey ? "closed with the back key" : "closed by itself");
+        Settings::SetString("ShowEnterKingdom", "true");
+        LoadingManager::instance->MoveSceneMain();
+        Do("until popup EnterKingdom");
+        EXPECT_EQ(Settings::GetString("ShowEnterKingdom"), "false");
+        if (backKey) {
+            Do("until screen /loading false");
+            Do("key Escape");
+        }
+        Do("until not popup EnterKingdom 12");
+        Do("until music BGM_Lobby_Boss_The_War_Ceremony 2");
+    }
 }
 
 TEST_F(HomeTest, EveryAnswerOfTheFaqFits) {

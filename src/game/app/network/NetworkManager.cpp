@@ -69,6 +69,7 @@ void NetworkManager::RequestDailyRewardList(Callback onSuccess) {
         DailyRewardDataList = days;
         DailyRewardIndex = today;
         if (onSuccess) onSuccess();
+        EventOnDailyRewardList.Raise();
     };
     const auto onFail = [](const std::string& error) { Log::Error("일일 보상 리스트 요청 실패 {}", error); };
     AddTask(DailyRewardListRequest().SendRequest(WhileAlive(this, onAnswer), onFail));

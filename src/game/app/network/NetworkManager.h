@@ -34,8 +34,9 @@ public:
     Event<> ActionSuccessLoadRankDatas;
     Event<> ActionFailLoadRankDatas;
 
-    // Empty until the game server has answered.
+    // Empty until the game server has answered, which raises the event.
     NetworkDataList<DailyRewardData> DailyRewardDataList;
+    Event<> EventOnDailyRewardList;
     int DailyRewardIndex = 0;
     bool LoginSuccess = false;
 
@@ -53,6 +54,9 @@ private:
     void ContinueWith(void (NetworkManager::*step)());
     // For a read that the boot cannot do without; the text of that key says what failed.
     Callback StopBoot(const char* reasonKey);
+    // The same for a stored record, whose key is for a node that came and could not be read: a server that did not
+    // answer well says nothing of the record, and is shown as the network's failure.
+    Callback StopBootReading(const NetworkData& record, const char* unreadableKey);
 
     void WatchDeviceId();
     void LoggedInFromOtherDevice();

@@ -95,7 +95,7 @@ void NetworkManager::Step2() {
         DBUniqueStatic::instance->HasUserData = true;
         QuestManager::instance->DownloadLocalData();
     };
-    AddTask(own.UserData.DownloadData(onFound, StopBoot("BOOT_FailRecord"), Absent));
+    AddTask(own.UserData.DownloadData(onFound, StopBootReading(own.UserData, "BOOT_FailRecord"), Absent));
     AddTask(own.RewardDataList.DownloadData({}, StopBoot("BOOT_FailRewards"), Absent));
     AddTask(own.PremiumRewardDataList.DownloadData({}, StopBoot("BOOT_FailRewards"), Absent));
     ContinueWith(&NetworkManager::Step3);
@@ -171,6 +171,12 @@ void NetworkManager::ContinueWith(void (NetworkManager::*step)()) {
 Callback NetworkManager::StopBoot(const char* reasonKey) {
     return WhileAlive(this, [this, reasonKey] {
         if (!bootFailure) bootFailure = reasonKey;
+    });
+}
+
+Callback NetworkManager::StopBootReading(const NetworkData& record, const char* unreadableKey) {
+    return WhileAlive(this, [this, &record, unreadableKey] {
+        if (!bootFailure) bootFailure = record.ReadFailedOnNetwork ? "BOOT_FailNetwork" : unreadableKey;
     });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
+#include "game/app/loading/LoadingManager.h"
 #include "game/app/ui/UIPopup.h"
 #include "game/app/ui/UIView.h"
 
@@ -93,6 +94,8 @@ void UIViewNavigation::Reset() {
 
 void UIViewNavigation::Update() {
     if (!Input::WentDown(Key::Escape) && !Input::WentDown(Key::Backspace)) return;
+    // What it would close or open lies under the loading screen, out of the player's sight.
+    if (LoadingManager::instance && LoadingManager::instance->IsLoading()) return;
     if (UIPopupNavigation::CheckHasPopup()) {
         UIPopupNavigation::Pop();
     } else {

@@ -50,7 +50,7 @@ bool HasRead(const UserData& player, const std::string& id) {
 bool IsCurrent(const MessageNetworkData& message) {
     const auto start = Util::ParseDate(message.StartDate);
     const auto end = Util::ParseDate(message.EndDate);
-    const DateTime now = LocalDataBase::instance->DateTime;
+    const DateTime now = Util::GetCurrentDateTime();
     return start && end && *start < now && now < *end;
 }
 

@@ -1,5 +1,8 @@
 #include "game/data/messages/MessageData.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
 #include "game/app/text/LocalizationManager.h"
 
 namespace game {
@@ -40,6 +43,26 @@ void NoticeNetworkData::List(Fields& field) {
     ListNoticeText(field, "JSONTitle", Id, DictionaryTitle);
     ListNoticeText(field, "JSONBody", Id, DictionaryBody);
 }
+
+template <class T>
+void MessageList<T>::ReadFrom(const Json& json) {
+    Json readable = json;
+    if (readable.is_structured()) {
+        // A null is skipped as a gap, whether the list came as an array or keyed by position.
+        for (auto& [position, element] : readable.items()) {
+            try {
+                if (!element.is_null()) T().ReadFrom(element);
+            } catch (const std::exception& error) {
+                engine::Log::Error("{}:{}/{} is left out: {}", this->DBRefName, this->DataURL, position, error.what());
+                element = nullptr;
+            }
+        }
+    }
+    NetworkDataList<T>::ReadFrom(readable);
+}
+
+template class MessageList<MailNetworkData>;
+template class MessageList<NoticeNetworkData>;
 
 void MessageData::List(Fields& field) {
     field.Optional("Mail", Mail);

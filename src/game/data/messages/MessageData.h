@@ -54,10 +54,18 @@ private:
     void List(Fields& field) override;
 };
 
+// A message that cannot be read is logged and left out, so that one bad mail hides neither the others nor the record
+// that holds it.
+template <class T>
+class MessageList : public NetworkDataList<T> {
+public:
+    void ReadFrom(const Json& json) override;
+};
+
 class MessageData : public Record<MessageData> {
 public:
-    NetworkDataList<MailNetworkData> Mail;
-    NetworkDataList<NoticeNetworkData> Notice;
+    MessageList<MailNetworkData> Mail;
+    MessageList<NoticeNetworkData> Notice;
 
 private:
     void List(Fields& field) override;

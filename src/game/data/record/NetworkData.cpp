@@ -80,6 +80,7 @@ struct NetworkData::Download {
             record->SetDownloadData(node);
         } catch (const std::exception& error) {
             Log::Error("{}:{} cannot be read: {}", record->DBRefName, record->DataURL, error.what());
+            record->ReadFailedOnNetwork = !response.Ok();
             Failed(onFail, task);
             return;
         }

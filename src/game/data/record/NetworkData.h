@@ -19,6 +19,8 @@ public:
     // Exactly one of the three is called; a missing node is a failure when there is no `onNullable`. Nothing changes
     // unless the read succeeds, and nothing is called if this is gone by then.
     Task DownloadData(Callback onSuccess = {}, Callback onFail = {}, Callback onNullable = {});
+    // Whether the last failed read had no good answer from the server, rather than a node that could not be read.
+    bool ReadFailedOnNetwork = false;
     // Writes what this holds at the call, so it may be a temporary.
     virtual Task UploadData(Callback onSuccess = {}, Callback onFail = {});
 

@@ -2,6 +2,8 @@
 
 #include "game/app/network/NetworkManager.h"
 #include "game/app/services/AdManager.h"
+#include "game/app/text/LocalizationManager.h"
+#include "game/app/ui/ToastManager.h"
 #include "game/data/Player.h"
 #include "game/data/UserDataManager.h"
 #include "game/economy/grants/RewardOpenDataManager.h"
@@ -37,8 +39,8 @@ void IAPManager::GetCardReward(int headIndex, int count, int price, Callback onS
 void IAPManager::SendPurchaseRequest(const SOItem& item, Callback onSuccess, Callback onFail) {
     const auto request = IAPRequest::For(item);
     if (!request) return Log::Fault("'{}' is not an item that the game server sells", item.ProductID);
-    // The wallet may have changed during the confirmation or the video.
-    if (!CanAfford(item)) return;
+    // The wallet may have changed during the confirmation or the video, which the player sat through for this.
+    if (!CanAfford(item)) return ToastManager::PrintToast(Localize("PURCHASE_NoLongerAfford"));
 
     const auto reserve = [this, coin = item.PriceCoin, crystal = item.PriceCrystal](int sign) {
         reservedCoin += sign * coin;

@@ -1,6 +1,8 @@
 #include "game/lobby/home/UiViewMain.h"
 
 #include "engine/device/Settings.h"
+#include "game/app/loading/LoadingManager.h"
+#include "game/app/network/NetworkManager.h"
 #include "game/app/text/Format.h"
 #include "game/app/text/LocalizationManager.h"
 #include "game/app/ui/ToastManager.h"
@@ -87,9 +89,19 @@ void UiViewMain::OnFirstFrame() {
         PlaySpecialCardReward();
         PlayIncreaseSpecialCardRewardTextAnimation(from, to);
     });
+    NetworkManager::instance->EventOnDailyRewardList.Subscribe(this, [this] { OfferLateCalendar(); });
     UpdateContent();
-    CallLater(GreetingDelay, UpdateEvent);
+    CallLater(GreetingDelay, [this] {
+        greeted = true;
+        UpdateEvent();
+    });
     ResumeTutorial();
+}
+
+void UiViewMain::OfferLateCalendar() {
+    const bool covered = LoadingManager::instance->IsLoading() || !UIViewNavigation::UIViewStack().empty() ||
+                         UIPopupNavigation::CheckHasPopup();
+    if (greeted && !covered) UpdateEvent();
 }
 
 void UiViewMain::Update() {

@@ -54,6 +54,8 @@ private:
     void Update() override;
 
     void ResumeTutorial();
+    // A calendar that lands after the greeting is offered at once when nothing covers the home screen.
+    void OfferLateCalendar();
     void ShowBossTicket(bool held);
     void ReportInterruptedRun();
     void RefreshRank();
@@ -68,6 +70,7 @@ private:
     std::vector<Ref<Object>> withBossTicket;
     std::vector<Ref<Object>> withoutBossTicket;
     Ref<Text> textPKingHeadBuff;
+    bool greeted = false;
 
     Ref<EmblemItem> emblemItem;
     Ref<Image> imageRank;

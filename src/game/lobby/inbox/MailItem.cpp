@@ -6,7 +6,6 @@
 #include "game/data/UserDataManager.h"
 #include "game/data/Util.h"
 #include "game/data/messages/MessageData.h"
-#include "game/data/tables/LocalDataBase.h"
 #include "game/economy/purchase/IAPManager.h"
 #include "game/lobby/inbox/MessageListView.h"
 
@@ -79,7 +78,7 @@ void MailItem::ShowGift() {
 
 void MailItem::ShowTimeLeft() {
     using namespace std::chrono;
-    const DateTime now = LocalDataBase::instance->DateTime;
+    const DateTime now = Util::GetCurrentDateTime();
     const TimeSpan left = Util::ParseDate(mail->EndDate).value_or(now) - now;
     if (left >= days(1)) {
         TextPLeftTime->text = Localize("INBOX_DaysLeft", std::min<long>(floor<days>(left).count(), mostDaysShown));

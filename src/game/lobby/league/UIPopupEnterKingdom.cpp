@@ -11,14 +11,13 @@ public:
         UIPopup::EnableCanvas();
         Settings::SetString("ShowEnterKingdom", "false");
         SoundManager::PlaySFX("Splash_FinalWin_BossLobby", 2);
-        CallLater("AutoClose", 6.5f, [this] {
-            SoundManager::PlayBGM("BGM_Lobby_Boss_The_War_Ceremony", true, true);
-            Pop();
-        });
+        CallLater("AutoClose", 6.5f, [this] { Pop(); });
     }
 
+    // However it closes, by itself or by the back key, the boss lobby's music starts nowhere else.
     void DisableCanvas() override {
         CancelCall("AutoClose");
+        SoundManager::PlayBGM("BGM_Lobby_Boss_The_War_Ceremony", true, true);
         UIPopup::DisableCanvas();
     }
 };
