@@ -175,4 +175,27 @@ TEST_F(DatabaseTest, ALoginRepairsBalancesCardsAndRewardBoxes) {
     EXPECT_TRUE(DBUniqueStatic::instance->RewardDataList.Find(&RewardData::Index, 5)->IsRewardBoxOpened);
 }
 
+TEST_F(DatabaseTest, ARepairedBoxListIsSavedAndOneThatCannotBeReadIsLeftAlone) {
+    launch::Json boxes = Stored("unique-static-a", "NewReward/RewardData/$uid");
+    ASSERT_EQ(boxes.size(), 59u);
+    boxes.push_back({{"Index", 5}, {"IsRewardBoxOpened", false}});
+    const std::string putBoxes = "db put unique-static-a NewReward/RewardData/$uid " + boxes.dump();
+    Do(putBoxes);
+    // Opened, as the record says, before the list could follow.
+    Do(R"(patch {"OpenedRankBoxes": [7]})");
+    Do("restart");
+    Do("until scene Main");
+    Settle();
+    launch::Json stored = Stored("unique-static-a", "NewReward/RewardData/$uid");
+    EXPECT_EQ(stored.size(), 59u);
+    EXPECT_EQ(std::ranges::count(stored, launch::Json({{"Index", 7}, {"IsRewardBoxOpened", true}})), 1);
+
+    Do(putBoxes);
+    Do("net fail /db/unique-static-a/NewReward/RewardData");
+    Do("restart");
+    Do("until scene Main");
+    Settle();
+    EXPECT_EQ(Stored("unique-static-a", "NewReward/RewardData/$uid"), boxes);
+}
+
 }  // namespace

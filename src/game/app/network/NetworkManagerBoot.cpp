@@ -96,8 +96,8 @@ void NetworkManager::Step2() {
         QuestManager::instance->DownloadLocalData();
     };
     AddTask(own.UserData.DownloadData(onFound, StopBoot("BOOT_FailRecord"), Absent));
-    AddTask(own.RewardDataList.DownloadData({}, StopBoot("BOOT_FailRewards"), Absent));
-    AddTask(own.PremiumRewardDataList.DownloadData({}, StopBoot("BOOT_FailRewards"), Absent));
+    AddTask(own.DownloadRewardData(false));
+    AddTask(own.DownloadRewardData(true));
     ContinueWith(&NetworkManager::Step3);
 }
 

@@ -29,9 +29,13 @@ public:
     static void DownloadUserDat2();
     // Rebuilds LocalDataBase's notices and mails, marking as read those that the inbox must not show.
     void CheckMessageData();
-    // Leave exactly one box for each rank, and save the list if that changed it.
+    // Reads a list of rank-reward boxes. The boot goes on without one that cannot be read.
+    Task DownloadRewardData(bool premium);
+    // Leave exactly one box for each rank, opened where the player's record says so, and save the list if that changed
+    // it. A list that could not be read is left alone, lest its stored boxes be replaced by unopened ones.
     void FillRewardData();
     void FillPremiumRewardData();
+    NetworkDataList<RewardData>& RewardBoxes(bool premium) { return premium ? PremiumRewardDataList : RewardDataList; }
 
     NetworkDataList<RewardData> RewardDataList;
     NetworkDataList<RewardData> PremiumRewardDataList;
@@ -43,6 +47,10 @@ public:
 
 private:
     void OnCreated() override;
+    void FillBoxes(bool premium);
+
+    // Whether each list was read or found missing, by premium.
+    std::array<bool, 2> isRewardDataRead{};
 };
 
 }  // namespace game

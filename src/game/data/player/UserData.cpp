@@ -111,6 +111,10 @@ float UserData::GetClassUpKingHeadBuffIncrement() const {
     return KingHeadBuff(GetKingHeadBuffClassSum() + 1) - GetKingHeadBuffResult();
 }
 
+bool UserData::HasOpenedRankBox(int rank, bool premium) const {
+    return std::ranges::count(premium ? OpenedPremiumRankBoxes : OpenedRankBoxes, rank) > 0;
+}
+
 void UserData::StampLogin() {
     LastLoginTimeStamp = Util::TimeStampText(Util::GetCurrentTimeStamp());
     LastLoginTimeStamp2 = Util::LoginDateText(Util::GetCurrentDateTime());

@@ -38,6 +38,10 @@ public:
     float GetKingHeadBuffResult() const;
     float GetClassUpKingHeadBuffIncrement() const;
 
+    // The ranks whose normal or premium reward box has been opened.
+    std::vector<int>& OpenedRankBoxesOf(bool premium) { return premium ? OpenedPremiumRankBoxes : OpenedRankBoxes; }
+    bool HasOpenedRankBox(int rank, bool premium) const;
+
     // Sets both last-login stamps to now.
     void StampLogin();
     // Gives each collectable head that has none a card, not owned.
