@@ -176,26 +176,30 @@ TEST_F(DatabaseTest, ALoginRepairsBalancesCardsAndRewardBoxes) {
 }
 
 TEST_F(DatabaseTest, ARepairedBoxListIsSavedAndOneThatCannotBeReadIsLeftAlone) {
-    launch::Json boxes = Stored("unique-static-a", "NewReward/RewardData/$uid");
+    const auto restart = [this] {
+        Do("restart");
+        Do("until scene Main");
+        Settle();
+    };
+    const auto stored = [this] { return Stored("unique-static-a", "NewReward/RewardData/$uid"); };
+    launch::Json boxes = stored();
     ASSERT_EQ(boxes.size(), 59u);
+    boxes[4]["IsRewardBoxOpened"] = true;
     boxes.push_back({{"Index", 5}, {"IsRewardBoxOpened", false}});
     const std::string putBoxes = "db put unique-static-a NewReward/RewardData/$uid " + boxes.dump();
     Do(putBoxes);
+    restart();
+    EXPECT_EQ(stored().size(), 59u);
+
     // Opened, as the record says, before the list could follow.
     Do(R"(patch {"OpenedRankBoxes": [7]})");
-    Do("restart");
-    Do("until scene Main");
-    Settle();
-    launch::Json stored = Stored("unique-static-a", "NewReward/RewardData/$uid");
-    EXPECT_EQ(stored.size(), 59u);
-    EXPECT_EQ(std::ranges::count(stored, launch::Json({{"Index", 7}, {"IsRewardBoxOpened", true}})), 1);
+    restart();
+    EXPECT_EQ(stored()[6], launch::Json({{"Index", 7}, {"IsRewardBoxOpened", true}}));
 
     Do(putBoxes);
     Do("net fail /db/unique-static-a/NewReward/RewardData");
-    Do("restart");
-    Do("until scene Main");
-    Settle();
-    EXPECT_EQ(Stored("unique-static-a", "NewReward/RewardData/$uid"), boxes);
+    restart();
+    EXPECT_EQ(stored(), boxes);
 }
 
 }  // namespace
