@@ -5,6 +5,7 @@
 #include "game/data/databases/DBRank.h"
 #include "game/data/databases/DBUniqueStatic.h"
 #include "game/data/tables/LocalDataBase.h"
+#include "game/economy/purchase/IAPManager.h"
 
 namespace {
 
@@ -200,6 +201,24 @@ TEST_F(DatabaseTest, ARepairedBoxListIsSavedAndOneThatCannotBeReadIsLeftAlone) {
     Do("net fail /db/unique-static-a/NewReward/RewardData");
     restart();
     EXPECT_EQ(stored(), boxes);
+}
+
+TEST_F(DatabaseTest, TheShopCountsOfGrantedCardsLastAcrossStarts) {
+    const auto grant = [this](int head, int count) {
+        IAPManager::instance->GetCardReward(head, count, 0);
+        Do("collect");
+        Settle();
+    };
+    grant(100, 5);
+    Do("restart");
+    Do("until scene Main");
+    Settle();
+    grant(100, 3);
+    grant(500, 2);
+    const launch::Json stored = Stored("unique-static-a", "ShopData/$uid");
+    EXPECT_EQ(stored["AccumHeadMatCount"], 8);
+    EXPECT_EQ(stored["AccumSuperHeadMatCount"], 2);
+    EXPECT_EQ(DBUniqueStatic::instance->UserShopData.AccumHeadMatCount, 8);
 }
 
 }  // namespace

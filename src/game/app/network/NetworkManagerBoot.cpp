@@ -98,6 +98,7 @@ void NetworkManager::Step2() {
     AddTask(own.UserData.DownloadData(onFound, StopBoot("BOOT_FailRecord"), Absent));
     AddTask(own.DownloadRewardData(false));
     AddTask(own.DownloadRewardData(true));
+    AddTask(own.DownloadShopData());
     ContinueWith(&NetworkManager::Step3);
 }
 

@@ -88,6 +88,7 @@ void DBUniqueStatic::InitDB(const std::string& suffix) {
     // Nothing of an account that was signed in before may reach this one.
     HasUserData = false;
     isRewardDataRead = {};
+    isShopDataRead = false;
     UserData = UserData::NewPlayer("No Name");
     UserShopData = {};
     UserShopData.SetPlace(Name, "/ShopData/" + UserDataManager::AuthUID);
@@ -104,6 +105,7 @@ Task DBUniqueStatic::SignUp() {
         if (isRewardDataRead[premium]) RewardBoxes(premium).UploadData();
     }
     UserDataManager::instance->RandomDailyShopItem();
+    isShopDataRead = true;
     UserShopData.UploadData();
     EventManager::instance->SendAnalyticsEvent(
         "ses_first", {LocalDataBase::Version, std::string(EnumName(Device::Language())), UserData::Platform});
@@ -167,6 +169,16 @@ Task DBUniqueStatic::DownloadRewardData(bool premium) {
                    premium ? "PremiumRewardDataList" : "RewardDataList");
     };
     return RewardBoxes(premium).DownloadData(WhileAlive(this, read), unread, WhileAlive(this, read));
+}
+
+Task DBUniqueStatic::DownloadShopData() {
+    const auto read = WhileAlive(this, [this] { isShopDataRead = true; });
+    return UserShopData.DownloadData(
+        read, [] { Log::Error("ShopData cannot be read; it is counted in memory only"); }, read);
+}
+
+void DBUniqueStatic::UploadShopData() {
+    if (isShopDataRead) UserShopData.UploadData();
 }
 
 void DBUniqueStatic::FillRewardData() {

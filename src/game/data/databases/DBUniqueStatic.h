@@ -36,6 +36,10 @@ public:
     void FillRewardData();
     void FillPremiumRewardData();
     NetworkDataList<RewardData>& RewardBoxes(bool premium) { return premium ? PremiumRewardDataList : RewardDataList; }
+    // The shop statistics, which the boot reads and a grant of cards saves, unless they could not be read: then they
+    // are counted in memory only, lest the stored counts be replaced.
+    Task DownloadShopData();
+    void UploadShopData();
 
     NetworkDataList<RewardData> RewardDataList;
     NetworkDataList<RewardData> PremiumRewardDataList;
@@ -51,6 +55,7 @@ private:
 
     // Whether each list was read or found missing, by premium.
     std::array<bool, 2> isRewardDataRead{};
+    bool isShopDataRead = false;
 };
 
 }  // namespace game

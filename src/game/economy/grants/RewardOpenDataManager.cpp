@@ -35,6 +35,7 @@ void RewardOpenDataManager::PlayItemPayAnimation(const IAPResponse& response, co
     Credit(response);
     if (beforeSaving) Guard(beforeSaving);
     Player().UploadData(std::move(onSaved));
+    if (!response.Card.empty()) DBUniqueStatic::instance->UploadShopData();
 
     const bool isCard = response.ItemType == rules::ItemType::Card;
     if (isCard || (response.ItemType != rules::ItemType::Single && response.ShowPopupOnReceive)) {
