@@ -79,13 +79,17 @@ void StageRewardManager::SetReward(StageReward reward) {
 }
 
 void StageRewardManager::KeepReward() {
+    Keep();
+    Player().UploadData();
+}
+
+void StageRewardManager::Keep() {
     UserData& player = Player();
-    if (const auto row = std::exchange(inGameReward, std::nullopt)) {
-        player.KeptRunReward += Earned(*row);
-        // In front, where it is the next to be asked for.
-        if (row->item) player.OwedRunItems.insert(player.OwedRunItems.begin(), row->item->ProductID);
-    }
-    player.UploadData();
+    const auto row = std::exchange(inGameReward, std::nullopt);
+    if (!row) return;
+    player.KeptRunReward += Earned(*row);
+    // In front, where it is the next to be asked for.
+    if (row->item) player.OwedRunItems.insert(player.OwedRunItems.begin(), row->item->ProductID);
 }
 
 bool StageRewardManager::PayInGameReward() {
@@ -131,7 +135,7 @@ void StageRewardManager::PayReward() {
     // A run left before its end pays for the round it reached, but not its item.
     if (inGameReward) {
         inGameReward->item.reset();
-        KeepReward();
+        Keep();
     }
     if (!Player().KeptRunReward.IsEmpty()) Pay();
     AdoptOwedSetting();

@@ -24,6 +24,8 @@ public:
     std::optional<StageReward> inGameReward;
 
 private:
+    // Moves the kept reward into the player's record, unsaved.
+    void Keep();
     // False when nothing was asked for. What is not in the catalogue is dropped.
     bool PayOwedItem(const std::function<void()>& onFail = {});
 
