@@ -151,6 +151,7 @@ Task DailyRewardReceiveRequest::Claim(const std::string& id, int day) const {
     };
     return Send("/api/v1/reward/daily/get", Failure::Shown, onAnswer, {}, id);
 }
+
 void DailyRewardReceiveRequest::List(Fields& field) {
     ListGameId(field);
     field("kind", kind);

@@ -105,8 +105,7 @@ Task DBUniqueStatic::SignUp() {
         if (isRewardDataRead[premium]) RewardBoxes(premium).UploadData();
     }
     UserDataManager::instance->RandomDailyShopItem();
-    isShopDataRead = true;
-    UserShopData.UploadData();
+    UploadShopData();
     EventManager::instance->SendAnalyticsEvent(
         "ses_first", {LocalDataBase::Version, std::string(EnumName(Device::Language())), UserData::Platform});
     return UserData.UploadData();
