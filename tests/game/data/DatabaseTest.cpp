@@ -5,6 +5,7 @@
 #include "game/data/databases/DBRank.h"
 #include "game/data/databases/DBUniqueStatic.h"
 #include "game/data/tables/LocalDataBase.h"
+#include "game/economy/purchase/IAPManager.h"
 
 namespace {
 
@@ -173,6 +174,51 @@ TEST_F(DatabaseTest, ALoginRepairsBalancesCardsAndRewardBoxes) {
     EXPECT_EQ(Player().FindCard(302)->ToJSON(), R"({"i":302,"lv":5,"mt":0,"own":false})");
     EXPECT_EQ(Stored("unique-static-a", "NewReward/RewardData/$uid").size(), 59u);
     EXPECT_TRUE(DBUniqueStatic::instance->RewardDataList.Find(&RewardData::Index, 5)->IsRewardBoxOpened);
+}
+
+TEST_F(DatabaseTest, ARepairedBoxListIsSavedAndOneThatCannotBeReadIsLeftAlone) {
+    const auto restart = [this] {
+        Do("restart");
+        Do("until scene Main");
+        Settle();
+    };
+    const auto stored = [this] { return Stored("unique-static-a", "NewReward/RewardData/$uid"); };
+    launch::Json boxes = stored();
+    ASSERT_EQ(boxes.size(), 59u);
+    boxes[4]["IsRewardBoxOpened"] = true;
+    boxes.push_back({{"Index", 5}, {"IsRewardBoxOpened", false}});
+    const std::string putBoxes = "db put unique-static-a NewReward/RewardData/$uid " + boxes.dump();
+    Do(putBoxes);
+    restart();
+    EXPECT_EQ(stored().size(), 59u);
+
+    // Opened, as the record says, before the list could follow.
+    Do(R"(patch {"OpenedRankBoxes": [7]})");
+    restart();
+    EXPECT_EQ(stored()[6], launch::Json({{"Index", 7}, {"IsRewardBoxOpened", true}}));
+
+    Do(putBoxes);
+    Do("net fail /db/unique-static-a/NewReward/RewardData");
+    restart();
+    EXPECT_EQ(stored(), boxes);
+}
+
+TEST_F(DatabaseTest, TheShopCountsOfGrantedCardsLastAcrossStarts) {
+    const auto grant = [this](int head, int count) {
+        IAPManager::instance->GetCardReward(head, count, 0);
+        Do("collect");
+        Settle();
+    };
+    grant(100, 5);
+    Do("restart");
+    Do("until scene Main");
+    Settle();
+    grant(100, 3);
+    grant(500, 2);
+    const launch::Json stored = Stored("unique-static-a", "ShopData/$uid");
+    EXPECT_EQ(stored["AccumHeadMatCount"], 8);
+    EXPECT_EQ(stored["AccumSuperHeadMatCount"], 2);
+    EXPECT_EQ(DBUniqueStatic::instance->UserShopData.AccumHeadMatCount, 8);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Whatever goes wrong with a purchase, the player has either the price or the goods, in memory and in the store.
+#include "engine/device/Settings.h"
 #include "game/GameTest.h"
 #include "game/battle/stage/reward/StageRewardManager.h"
 #include "game/data/UserDataManager.h"
@@ -178,6 +179,8 @@ TEST_F(Purchase, ARunsItemStaysOwedUntilItIsGrantedOnce) {
     StageRewardManager::instance->PayInGameReward();
     Do("until popup IAPRequestFail");
     EXPECT_EQ(Player().Crystal, 20);
+    // With the player, not on this device.
+    EXPECT_EQ(StoredPlayer()["OwedRunItems"], Json::array({"box_champion"}));
     // The lobby asks again, in vain; so does the next start, with success.
     Do("net fail /api/v1/purchases");
     Do("until scene Main");
@@ -188,6 +191,19 @@ TEST_F(Purchase, ARunsItemStaysOwedUntilItIsGrantedOnce) {
     Settle();
     Do("expect not popup RewardOpen");
     EXPECT_EQ(StoredPlayer()["Crystal"], 30);
+}
+
+TEST_F(Purchase, AnOwedItemThatIsNoProductIsDroppedAndTheRestPaid) {
+    Do(R"(patch {"ReceivedDailyReward": true})");
+    // As an older game left them on the device.
+    Settings::SetString("OwedRunItems/" + UserDataManager::AuthUID, "box_gone box_champion ");
+    Do("restart");
+    Do("until scene Main");
+    Do("collect");
+    Settle();
+    EXPECT_EQ(StoredPlayer()["Crystal"], 10);
+    EXPECT_TRUE(StoredPlayer()["OwedRunItems"].is_null());
+    EXPECT_FALSE(Settings::Has("OwedRunItems/" + UserDataManager::AuthUID));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ const Claim claims[] = {
 
 enum class Mishap { Failure, DoubleTap, Escape, Quit, Midnight };
 
-class ClaimTest : public SignedInTest, public testing::WithParamInterface<std::tuple<Claim, Mishap>> {
+class ClaimPlay : public SignedInTest {
 protected:
     void StartAgain() {
         Do("restart");
@@ -52,6 +52,8 @@ protected:
         }
     }
 };
+
+class ClaimTest : public ClaimPlay, public testing::WithParamInterface<std::tuple<Claim, Mishap>> {};
 
 TEST_P(ClaimTest, PaysExactlyOnce) {
     const auto& [claim, mishap] = GetParam();
@@ -90,5 +92,68 @@ INSTANTIATE_TEST_SUITE_P(, ClaimTest,
                              return std::get<0>(test.param).name +
                                     std::string(engine::EnumName(std::get<1>(test.param)));
                          });
+
+// A claim whose grant or whose mark is not saved: after a restart the player gets what it gives, once.
+struct LostSave {
+    const char* name;
+    const Claim& claim;
+    const char* failing;
+};
+
+const LostSave lostSaves[] = {
+    {"RankGrant", claims[2], "/db/unique-static-a/UserData"},
+    {"RankMark", claims[2], "/db/unique-static-a/NewReward"},
+    {"AttendanceGrant", claims[4], "/db/unique-static-a/UserData"},
+};
+
+class LostSaveTest : public ClaimPlay, public testing::WithParamInterface<LostSave> {};
+
+TEST_P(LostSaveTest, PaysExactlyOnce) {
+    const LostSave& lost = GetParam();
+    Do(R"(patch {"Coin": 0})");
+    StartAgain();
+    GoTo(lost.claim);
+    Do(std::string("net fail ") + lost.failing);
+    Do("tap " + lost.claim.button);
+    Settle();
+
+    StartAgain();
+    Try([&] {
+        GoTo(lost.claim);
+        Do("tap " + lost.claim.button);
+    });
+    Settle();
+    EXPECT_EQ(StoredPlayer()["Coin"], lost.claim.coins);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LostSaveTest, testing::ValuesIn(lostSaves),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+using AttendanceTest = ClaimPlay;
+
+TEST_F(AttendanceTest, AClaimWhoseAnswerWasLostIsSettledAndTheNextDayClaimedOnItsOwn) {
+    Do(R"(patch {"Coin": 0})");
+    StartAgain();
+    GoTo(claims[4]);
+    // Longer than the game waits for an answer; the server has the claim by then.
+    Do("net delay 20");
+    Do("tap buttonFirstReward");
+    Do("until popup IAPRequestFail 30");
+    Do("net delay 0");
+
+    Do("restart 86400");
+    Do("until scene Main");
+    Settle();
+    EXPECT_EQ(StoredPlayer()["Coin"], 300);
+    const int wings = StoredPlayer()["Wing"];
+    driver.Wait(2);
+    if (!Do("screen")["popups"].empty()) Do("key Escape");
+    GoTo(claims[4]);
+    Do("tap buttonSecondReward");
+    Settle();
+    EXPECT_EQ(StoredPlayer()["Coin"], 300);
+    EXPECT_EQ(StoredPlayer()["Wing"], wings + 3);
+    EXPECT_EQ(StoredPlayer()["ReceivedDailyReward"], true);
+}
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "game/app/network/DailyRewardRequests.h"
 
+#include <optional>
+
 #include "engine/device/Device.h"
 #include "engine/device/Settings.h"
+#include "game/app/network/NetworkManager.h"
+#include "game/app/ui/UIPopup.h"
 #include "game/data/Player.h"
 #include "game/data/Util.h"
 #include "game/economy/grants/IAPResponse.h"
@@ -11,8 +15,51 @@ namespace game {
 
 namespace {
 
-// Kept until the claim is answered, so that claiming again after a lost answer gets that answer and not a refusal.
-constexpr const char* requestIdSetting = "DailyRewardRequestId";
+constexpr double dayLength = 86'400'000;
+
+// A claim is kept on this device from its sending until the record that holds its grant is stored, so that claiming
+// again after a lost answer or a lost save gets that answer and not a refusal. An older game kept only the id.
+constexpr const char* claimSetting = "DailyRewardClaim";
+constexpr const char* olderIdSetting = "DailyRewardRequestId";
+
+int Today() {
+    return static_cast<int>(Util::GetCurrentTimeStamp() / dayLength);
+}
+
+struct PendingClaim : JsonForm {
+    void List(Fields& field) override {
+        field("id", id);
+        field("day", day);
+        field("place", place);
+        field("kind", kind);
+        field.AsNumber("type", type);
+    }
+
+    std::string id;
+    // The game day it was made on, and today's place in the calendar then; -1 when not known.
+    int day = -1;
+    int place = -1;
+    int kind = 0;
+    RewardType type = RewardType::Coin;
+};
+
+std::optional<PendingClaim> Pending() {
+    PendingClaim claim;
+    if (Settings::Has(claimSetting)) {
+        claim.ReadJSON(Settings::GetString(claimSetting));
+        return claim;
+    }
+    if (!Settings::Has(olderIdSetting)) return std::nullopt;
+    claim.id = Settings::GetString(olderIdSetting);
+    return claim;
+}
+
+void Forget(const std::string& id) {
+    const auto pending = Pending();
+    if (!pending || pending->id != id) return;
+    Settings::Delete(claimSetting);
+    Settings::Delete(olderIdSetting);
+}
 
 struct CalendarAnswer : JsonForm {
     void List(Fields& field) override {
@@ -39,6 +86,7 @@ Task DailyRewardListRequest::SendRequest(OnCalendar actionSuccess, OnText action
             if (index < std::ssize(answer.history)) day.Datas.at(answer.history[index])->Recieved = true;
             day.DisplayStatus = index < answer.today ? Prev : index == answer.today ? Current : Next;
         }
+        DailyRewardReceiveRequest::SettlePendingClaim(static_cast<int>(answer.history.size()));
         actionSuccess(answer.days, answer.today);
     };
     return Send("/api/v1/reward/daily/list", Failure::Shown, onAnswer, actionFail);
@@ -51,20 +99,57 @@ void DailyRewardListRequest::List(Fields& field) {
 }
 
 Task DailyRewardReceiveRequest::SendRequest() const {
-    if (!Settings::Has(requestIdSetting)) {
-        Settings::SetString(requestIdSetting, Device::Id() + "-" + Util::TimeStampText(Util::GetCurrentTimeStamp()));
+    auto pending = Pending();
+    if (pending && pending->day != Today()) {
+        // Its settling comes with the calendar, and decides whether today is still to be claimed.
+        Log::Error("an earlier day's claim is not settled yet");
+        UIPopupNavigation::Push("IAPRequestFail");
+        const Task refused;
+        refused.Complete(false);
+        return refused;
     }
-    const auto onAnswer = [type = type](const std::string& text) {
+    if (!pending) {
+        pending.emplace();
+        pending->id = Device::Id() + "-" + Util::TimeStampText(Util::GetCurrentTimeStamp());
+        pending->day = Today();
+        pending->place = NetworkManager::instance->DailyRewardIndex;
+        pending->kind = kind;
+        pending->type = type;
+        Settings::SetString(claimSetting, pending->ToJSON());
+    }
+    return Claim(pending->id, pending->day);
+}
+
+void DailyRewardReceiveRequest::SettlePendingClaim(int claimedDays) {
+    const auto pending = Pending();
+    if (!pending) return;
+    if (Player().DailyRewardClaim == pending->id) {
+        // Its grant is in the record; the claim is forgotten once that is surely stored.
+        Player().UploadData([id = pending->id] { Forget(id); });
+        return;
+    }
+    // Unless the calendar has moved on since, the server never had it, and nothing was granted.
+    if (pending->place >= 0 && claimedDays == pending->place) return Forget(pending->id);
+    const DailyRewardReceiveRequest again(pending->kind, pending->type);
+    NetworkManager::instance->AddTask(again.Claim(pending->id, pending->day));
+}
+
+Task DailyRewardReceiveRequest::Claim(const std::string& id, int day) const {
+    const auto onAnswer = [id, claimed = type, day](const std::string& text) {
         IAPResponse grant = IAPResponse::FromJSON(text);
-        Settings::Delete(requestIdSetting);
-        Player().ReceivedDailyReward = true;
-        grant.IsSummary = type == RewardType::Card;
-        grant.ShowPopupOnReceive = type == RewardType::Card || type == RewardType::Item;
+        // An answer that came twice, or a claim whose grant has reached the record already.
+        if (Player().DailyRewardClaim == id) return;
+        grant.IsSummary = claimed == RewardType::Card;
+        grant.ShowPopupOnReceive = claimed == RewardType::Card || claimed == RewardType::Item;
         Log::Info("일일 보상 획득 성공");
-        // This saves the record, so the claim and what it gave are stored together.
-        RewardOpenDataManager::instance->PlayItemPayAnimation(grant);
+        // The grant and the mark that it was given are saved together; an earlier day's claim leaves today's open.
+        const auto mark = [id, isToday = day == Today()] {
+            Player().DailyRewardClaim = id;
+            if (isToday) Player().ReceivedDailyReward = true;
+        };
+        RewardOpenDataManager::instance->PlayItemPayAnimation(grant, mark, [id] { Forget(id); });
     };
-    return Send("/api/v1/reward/daily/get", Failure::Shown, onAnswer, {}, Settings::GetString(requestIdSetting));
+    return Send("/api/v1/reward/daily/get", Failure::Shown, onAnswer, {}, id);
 }
 
 void DailyRewardReceiveRequest::List(Fields& field) {

@@ -19,12 +19,21 @@ private:
 class DailyRewardReceiveRequest : public ServerRequest {
 public:
     // `kind` is the position of the chosen reward among today's.
-    DailyRewardReceiveRequest(const DailyRewardData& today, int kind) : type(today.Datas.at(kind)->Type), kind(kind) {}
+    DailyRewardReceiveRequest(const DailyRewardData& today, int kind)
+        : DailyRewardReceiveRequest(kind, today.Datas.at(kind)->Type) {}
 
-    // The grant goes into the player's record, and is shown.
+    // The grant goes into the player's record, and is shown. It is refused while an earlier day's claim is unsettled.
     Task SendRequest() const;
+    // With the calendar, of which `claimedDays` days are claimed: a claim kept from before is forgotten if the server
+    // never had it, or else claimed again under its id, so that its grant is applied once, and on its own day only
+    // marks that day claimed.
+    static void SettlePendingClaim(int claimedDays);
 
 private:
+    DailyRewardReceiveRequest(int kind, RewardType type) : type(type), kind(kind) {}
+
+    // Made under the id `id` on the game day `day`.
+    Task Claim(const std::string& id, int day) const;
     void List(Fields& field) override;
 
     RewardType type;

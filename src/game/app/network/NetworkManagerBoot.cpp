@@ -96,8 +96,9 @@ void NetworkManager::Step2() {
         QuestManager::instance->DownloadLocalData();
     };
     AddTask(own.UserData.DownloadData(onFound, StopBootReading(own.UserData, "BOOT_FailRecord"), Absent));
-    AddTask(own.RewardDataList.DownloadData({}, StopBoot("BOOT_FailRewards"), Absent));
-    AddTask(own.PremiumRewardDataList.DownloadData({}, StopBoot("BOOT_FailRewards"), Absent));
+    AddTask(own.DownloadRewardData(false));
+    AddTask(own.DownloadRewardData(true));
+    AddTask(own.DownloadShopData());
     ContinueWith(&NetworkManager::Step3);
 }
 

@@ -16,12 +16,11 @@
 
 namespace game {
 
-namespace {
-
-constexpr const char* tutorialEndMail = "common-static-mail-tutorialEnd";
-
-void FillBoxes(NetworkDataList<RewardData>& boxes, std::string_view listName) {
-    bool added = false;
+void DBUniqueStatic::FillBoxes(bool premium) {
+    if (!isRewardDataRead[premium]) return;
+    NetworkDataList<RewardData>& boxes = RewardBoxes(premium);
+    const std::string_view listName = premium ? "PremiumRewardDataList" : "RewardDataList";
+    bool changed = false;
     for (const SORankData& rank : RankDataManager::instance->RankDataList) {
         const auto ofRank = [&](const auto& box) { return box->Index == rank.Rank; };
         if (std::ranges::count_if(boxes, ofRank) > 1) {
@@ -33,14 +32,25 @@ void FillBoxes(NetworkDataList<RewardData>& boxes, std::string_view listName) {
                 std::ranges::find_if(boxes, [&](const auto& box) { return ofRank(box) && box->IsRewardBoxOpened; });
             const auto kept = opened == boxes.end() ? nullptr : *opened;
             std::erase_if(boxes, [&](const auto& box) { return ofRank(box) && box != kept; });
+            changed = true;
         }
         if (std::ranges::none_of(boxes, ofRank)) {
             boxes.AddItem({rank.Rank, false});
-            added = true;
+            changed = true;
+        }
+        // The record holds the mark that was saved with the grant; the list may not have followed.
+        const auto box = std::ranges::find_if(boxes, ofRank);
+        if (UserData.HasOpenedRankBox(rank.Rank, premium) && !(*box)->IsRewardBoxOpened) {
+            (*box)->IsRewardBoxOpened = true;
+            changed = true;
         }
     }
-    if (added) boxes.UploadData();
+    if (changed) boxes.UploadData();
 }
+
+namespace {
+
+constexpr const char* tutorialEndMail = "common-static-mail-tutorialEnd";
 
 bool HasRead(const UserData& player, const std::string& id) {
     return std::ranges::find(player.ReadMessage, id) != player.ReadMessage.end();
@@ -77,6 +87,8 @@ void DBUniqueStatic::InitDB(const std::string& suffix) {
     PremiumRewardDataList = {Name, "/NewReward/PremiumRewardData/" + UserDataManager::AuthUID};
     // Nothing of an account that was signed in before may reach this one.
     HasUserData = false;
+    isRewardDataRead = {};
+    isShopDataRead = false;
     UserData = UserData::NewPlayer("No Name");
     UserShopData = {};
     UserShopData.SetPlace(Name, "/ShopData/" + UserDataManager::AuthUID);
@@ -89,10 +101,11 @@ Task DBUniqueStatic::SignUp() {
         UserData.TutorialData.CompleteAll();
         Settings::SetInt("DailyRewardPopup", 1);
     }
-    RewardDataList.UploadData();
-    PremiumRewardDataList.UploadData();
+    for (const bool premium : {false, true}) {
+        if (isRewardDataRead[premium]) RewardBoxes(premium).UploadData();
+    }
     UserDataManager::instance->RandomDailyShopItem();
-    UserShopData.UploadData();
+    UploadShopData();
     EventManager::instance->SendAnalyticsEvent(
         "ses_first", {LocalDataBase::Version, std::string(EnumName(Device::Language())), UserData::Platform});
     return UserData.UploadData();
@@ -147,12 +160,32 @@ void DBUniqueStatic::CheckMessageData() {
     }
 }
 
+Task DBUniqueStatic::DownloadRewardData(bool premium) {
+    isRewardDataRead[premium] = false;
+    const auto read = [this, premium] { isRewardDataRead[premium] = true; };
+    const auto unread = [premium] {
+        Log::Error("{} cannot be read; the boot goes on without it",
+                   premium ? "PremiumRewardDataList" : "RewardDataList");
+    };
+    return RewardBoxes(premium).DownloadData(WhileAlive(this, read), unread, WhileAlive(this, read));
+}
+
+Task DBUniqueStatic::DownloadShopData() {
+    const auto read = WhileAlive(this, [this] { isShopDataRead = true; });
+    return UserShopData.DownloadData(
+        read, [] { Log::Error("ShopData cannot be read; it is counted in memory only"); }, read);
+}
+
+void DBUniqueStatic::UploadShopData() {
+    if (isShopDataRead) UserShopData.UploadData();
+}
+
 void DBUniqueStatic::FillRewardData() {
-    FillBoxes(RewardDataList, "RewardDataList");
+    FillBoxes(false);
 }
 
 void DBUniqueStatic::FillPremiumRewardData() {
-    FillBoxes(PremiumRewardDataList, "PremiumRewardDataList");
+    FillBoxes(true);
 }
 
 }  // namespace game

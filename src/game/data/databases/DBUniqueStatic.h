@@ -29,9 +29,17 @@ public:
     static void DownloadUserDat2();
     // Rebuilds LocalDataBase's notices and mails, marking as read those that the inbox must not show.
     void CheckMessageData();
-    // Leave exactly one box for each rank, and save the list if that changed it.
+    // Reads a list of rank-reward boxes. The boot goes on without one that cannot be read.
+    Task DownloadRewardData(bool premium);
+    // Leave exactly one box for each rank, opened where the player's record says so, and save the list if that changed
+    // it. A list that could not be read is left alone, lest its stored boxes be replaced by unopened ones.
     void FillRewardData();
     void FillPremiumRewardData();
+    NetworkDataList<RewardData>& RewardBoxes(bool premium) { return premium ? PremiumRewardDataList : RewardDataList; }
+    // The shop statistics, which the boot reads and a grant of cards saves, unless they could not be read: then they
+    // are counted in memory only, lest the stored counts be replaced.
+    Task DownloadShopData();
+    void UploadShopData();
 
     NetworkDataList<RewardData> RewardDataList;
     NetworkDataList<RewardData> PremiumRewardDataList;
@@ -43,6 +51,11 @@ public:
 
 private:
     void OnCreated() override;
+    void FillBoxes(bool premium);
+
+    // Whether each list was read or found missing, by premium.
+    std::array<bool, 2> isRewardDataRead{};
+    bool isShopDataRead = false;
 };
 
 }  // namespace game

@@ -16,6 +16,18 @@ constexpr int superHeadClassLevel = 7;
 // Long enough ago that every daily gift is waiting.
 constexpr double longAgo = 1e11;
 
+// Keys that came later are written only when they hold something, since the database keeps nothing empty.
+template <class T>
+void Later(Fields& field, const char* key, T& value) {
+    bool isEmpty = false;
+    if constexpr (requires { value.empty(); }) {
+        isEmpty = value.empty();
+    } else {
+        isEmpty = value.IsEmpty();
+    }
+    if (field.IsReading() || !isEmpty) field.Optional(key, value);
+}
+
 float KingHeadBuff(int classSum) {
     return std::max(1.0f, std::pow(1.005f, static_cast<float>(classSum)));
 }
@@ -99,6 +111,10 @@ float UserData::GetClassUpKingHeadBuffIncrement() const {
     return KingHeadBuff(GetKingHeadBuffClassSum() + 1) - GetKingHeadBuffResult();
 }
 
+bool UserData::HasOpenedRankBox(int rank, bool premium) const {
+    return std::ranges::count(premium ? OpenedPremiumRankBoxes : OpenedRankBoxes, rank) > 0;
+}
+
 void UserData::StampLogin() {
     LastLoginTimeStamp = Util::TimeStampText(Util::GetCurrentTimeStamp());
     LastLoginTimeStamp2 = Util::LoginDateText(Util::GetCurrentDateTime());
@@ -157,6 +173,11 @@ void UserData::List(Fields& field) {
     field.Optional("BanReason", BanReason);
     field.Optional("ReceivedDailyReward", ReceivedDailyReward);
     field.Constant("OS", std::string(Platform));
+    Later(field, "KeptRunReward", KeptRunReward);
+    Later(field, "OwedRunItems", OwedRunItems);
+    Later(field, "DailyRewardClaim", DailyRewardClaim);
+    Later(field, "OpenedRankBoxes", OpenedRankBoxes);
+    Later(field, "OpenedPremiumRankBoxes", OpenedPremiumRankBoxes);
 }
 
 void UserData::SetDownloadData(const Json& node) {

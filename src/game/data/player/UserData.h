@@ -8,6 +8,7 @@
 #include "game/data/player/EmblemData.h"
 #include "game/data/player/Quest.h"
 #include "game/data/player/Region.h"
+#include "game/data/player/RunReward.h"
 #include "game/data/player/TutorialData.h"
 #include "game/data/record/NetworkDataList.h"
 
@@ -36,6 +37,10 @@ public:
     int GetKingHeadBuffClassSum() const;
     float GetKingHeadBuffResult() const;
     float GetClassUpKingHeadBuffIncrement() const;
+
+    // The ranks whose normal or premium reward box has been opened.
+    std::vector<int>& OpenedRankBoxesOf(bool premium) { return premium ? OpenedPremiumRankBoxes : OpenedRankBoxes; }
+    bool HasOpenedRankBox(int rank, bool premium) const;
 
     // Sets both last-login stamps to now.
     void StampLogin();
@@ -91,6 +96,15 @@ public:
     // A text key.
     std::string BanReason;
     bool ReceivedDailyReward = false;
+    // A finished run's reward, until the lobby pays it.
+    RunReward KeptRunReward;
+    // The product ids of run items not granted yet, the next one first.
+    std::vector<std::string> OwedRunItems;
+    // The request id of the last attendance claim whose grant this record holds.
+    std::string DailyRewardClaim;
+    // The ranks whose reward box has been opened. These say so together with the grant; the box lists follow them.
+    std::vector<int> OpenedRankBoxes;
+    std::vector<int> OpenedPremiumRankBoxes;
 
 private:
     void List(Fields& field) override;

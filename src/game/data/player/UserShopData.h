@@ -1,4 +1,4 @@
-// The player's shop statistics. They are stored once, at sign-up, and counted on in memory for analytics.
+// The player's shop statistics, for analytics: read at the boot, and saved after each grant of cards.
 #pragma once
 
 #include "game/data/record/NetworkData.h"

@@ -28,12 +28,14 @@ void PlayGain(const Event<int, int>& onGain, int balance, int gain) {
 
 REGISTER_COMPONENT(RewardOpenDataManager);
 
-void RewardOpenDataManager::PlayItemPayAnimation(const IAPResponse& response, const Callback& beforeSaving) {
+void RewardOpenDataManager::PlayItemPayAnimation(const IAPResponse& response, const Callback& beforeSaving,
+                                                 Callback onSaved) {
     std::map<int, CardData> cardsBefore;
     for (const auto& entry : response.Card) cardsBefore.emplace(entry->i, *Player().FindCard(entry->i));
     Credit(response);
     if (beforeSaving) Guard(beforeSaving);
-    Player().UploadData();
+    Player().UploadData(std::move(onSaved));
+    if (!response.Card.empty()) DBUniqueStatic::instance->UploadShopData();
 
     const bool isCard = response.ItemType == rules::ItemType::Card;
     if (isCard || (response.ItemType != rules::ItemType::Single && response.ShowPopupOnReceive)) {

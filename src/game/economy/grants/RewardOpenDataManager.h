@@ -12,8 +12,9 @@ class UIView;
 
 class RewardOpenDataManager : public Singleton<RewardOpenDataManager> {
 public:
-    // Credits the grant, calls `beforeSaving`, saves the record, and starts the show.
-    void PlayItemPayAnimation(const IAPResponse& response, const Callback& beforeSaving = {});
+    // Credits the grant, calls `beforeSaving`, saves the record, and starts the show. `onSaved` runs once the record
+    // with the grant is stored.
+    void PlayItemPayAnimation(const IAPResponse& response, const Callback& beforeSaving = {}, Callback onSaved = {});
     // Ends the show: the lobby counts the grant's resources up into the wallet.
     void PayAction(const IAPResponse& response);
     // Redraws the view after each grant while it is open, by its UpdateContent or else by `redraw`. The wallet leads

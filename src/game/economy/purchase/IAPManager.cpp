@@ -14,9 +14,9 @@ namespace game {
 
 REGISTER_COMPONENT(IAPManager);
 
-void IAPManager::TryPurchase(const SOItem& item, Callback onSuccess, Callback onFail) {
+void IAPManager::TryPurchase(const SOItem& item, Callback onSuccess, Callback onFail, Callback onSaved) {
     if (!CanAfford(item)) return;
-    const Callback send = [=, this] { SendPurchaseRequest(item, onSuccess, onFail); };
+    const Callback send = [=, this] { SendPurchaseRequest(item, onSuccess, onFail, onSaved); };
     if (item.PriceCrystal > 0) {
         UIViewNavigation::Push<UiViewPayCheck>("PayCheck")->SetDelegate(item, send);
     } else if (item.IsRVItem) {
@@ -36,7 +36,7 @@ void IAPManager::GetCardReward(int headIndex, int count, int price, Callback onS
     TryPurchase(cardItem, std::move(onSuccess), std::move(onFail));
 }
 
-void IAPManager::SendPurchaseRequest(const SOItem& item, Callback onSuccess, Callback onFail) {
+void IAPManager::SendPurchaseRequest(const SOItem& item, Callback onSuccess, Callback onFail, Callback onSaved) {
     const auto request = IAPRequest::For(item);
     if (!request) return Log::Fault("'{}' is not an item that the game server sells", item.ProductID);
     // The wallet may have changed during the confirmation or the video, which the player sat through for this.
@@ -50,7 +50,7 @@ void IAPManager::SendPurchaseRequest(const SOItem& item, Callback onSuccess, Cal
     const Task task = request->SendRequest(
         [=, this](const IAPResponse& response) {
             reserve(-1);
-            Guard([&] { PurchaseSuccess(item, response, onSuccess); });
+            Guard([&] { PurchaseSuccess(item, response, onSuccess, onSaved); });
         },
         [=, this](const std::string& text) {
             reserve(-1);
@@ -63,12 +63,13 @@ bool IAPManager::CanAfford(const SOItem& item) const {
     return Player().Crystal - reservedCrystal >= item.PriceCrystal && Player().Coin - reservedCoin >= item.PriceCoin;
 }
 
-void IAPManager::PurchaseSuccess(const SOItem& item, const IAPResponse& response, const Callback& onSuccess) {
+void IAPManager::PurchaseSuccess(const SOItem& item, const IAPResponse& response, const Callback& onSuccess,
+                                 const Callback& onSaved) {
     Log::Info("구매 성공");
     if (item.ProductID == FreeWingProduct) Player().FreeWingCount = std::max(0, Player().FreeWingCount - 1);
     UserDataManager::instance->DecreaseCoin(item.PriceCoin);
     UserDataManager::instance->DecreaseCrystal(item.PriceCrystal);
-    RewardOpenDataManager::instance->PlayItemPayAnimation(response, onSuccess);
+    RewardOpenDataManager::instance->PlayItemPayAnimation(response, onSuccess, onSaved);
 }
 
 void IAPManager::PurchaseFail(const std::string& text, const Callback& onFail) {

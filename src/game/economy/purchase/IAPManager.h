@@ -16,17 +16,18 @@ public:
 
     // `onSuccess` marks whatever was claimed. The price and the goods are in the player's record by then, and the
     // record is saved right after it, so that all three are stored together. `onFail` runs with the failure popup open
-    // and nothing paid. Neither runs when the wallet is short or the player backs out. Wrap one that touches a screen
-    // in WhileAlive.
-    void TryPurchase(const SOItem& item, Callback onSuccess = {}, Callback onFail = {});
+    // and nothing paid. Neither runs when the wallet is short or the player backs out. `onSaved` runs once that save
+    // is stored, for what may only follow it. Wrap one that touches a screen in WhileAlive.
+    void TryPurchase(const SOItem& item, Callback onSuccess = {}, Callback onFail = {}, Callback onSaved = {});
     // Buys `count` cards of one head for `price` coins.
     void GetCardReward(int headIndex, int count, int price, Callback onSuccess = {}, Callback onFail = {});
     // What follows the confirmation or the video. The screen takes no touches until the server has answered.
-    void SendPurchaseRequest(const SOItem& item, Callback onSuccess = {}, Callback onFail = {});
+    void SendPurchaseRequest(const SOItem& item, Callback onSuccess = {}, Callback onFail = {}, Callback onSaved = {});
 
 private:
     bool CanAfford(const SOItem& item) const;
-    void PurchaseSuccess(const SOItem& item, const IAPResponse& response, const Callback& onSuccess);
+    void PurchaseSuccess(const SOItem& item, const IAPResponse& response, const Callback& onSuccess,
+                         const Callback& onSaved);
     void PurchaseFail(const std::string& text, const Callback& onFail);
 
     // The prices of unanswered requests. They leave the record only together with the goods' arrival, so that no save

@@ -55,7 +55,8 @@ TEST_F(RoundTest, TheRewardOnTheResultScreenIsPaidOnce) {
     Do("until phase placement");
     Do("play fight");
     Do("until button CompleteGame");
-    const StageReward shown = StageRewardManager::instance->inGameReward.value();
+    // Kept with the player from the run's last round on.
+    const RunReward shown = Player().KeptRunReward;
     ASSERT_GT(shown.Medal, 0);
     Do(fmt::format("until text {}", shown.Gold));
     Do(fmt::format("until text {}", shown.LevelExp));

@@ -98,6 +98,8 @@ private:
         StopFastMode();
     }
 
+    bool IsRunOver(bool isWin) const override { return !isWin || RoundCount > BossStage::Rounds; }
+
     void SetStageReward() override {
         if (RoundCount <= BossStage::Rounds) return;
         const bool isFirstClear = Player().CurrentBossLevel == BossIndex();

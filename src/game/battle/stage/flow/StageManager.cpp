@@ -70,8 +70,7 @@ void StageManager::CompleteGame() {
     // A second tap on the button must not earn the item again.
     if (std::exchange(phase, StagePhase::Leaving) == StagePhase::Leaving) return;
     Settings::SetInt("CompleteGame", 1);
-    if (!StageRewardManager::instance->HasInGameReward()) return LoadingManager::instance->MoveSceneMain();
-    StageRewardManager::instance->PayInGameReward();
+    if (!StageRewardManager::instance->PayInGameReward()) LoadingManager::instance->MoveSceneMain();
 }
 
 int StageManager::GetPlayerHeadBuyPrice() const {

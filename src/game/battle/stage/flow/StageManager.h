@@ -85,7 +85,10 @@ protected:
     void SendResultEvent(bool isWin, int bossIndex, bool againstPlayer) const;
     void IncreaseRoundCount();
     virtual void SetStageReward() {}
-    // Keeps the reward, freezes the fight, lets the winners cheer and shows the result.
+    // Whether the round just ended was the run's last, counted after a win has moved RoundCount on.
+    virtual bool IsRunOver(bool isWin) const { return !isWin || RoundCount > rules::leagueRounds; }
+    // Keeps the reward, freezes the fight, lets the winners cheer and shows the result. The outcome of a run's last
+    // round is saved with its reward at once.
     void ShowResult(bool isWin);
     static void SendRoundQuestEvents(bool isWin);
 

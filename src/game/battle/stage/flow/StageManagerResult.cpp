@@ -9,6 +9,7 @@
 #include "game/battle/stage/flow/StageManager.h"
 #include "game/battle/stage/pools/ObjectPoolManager.h"
 #include "game/battle/stage/pools/ParticleManager.h"
+#include "game/battle/stage/reward/StageRewardManager.h"
 #include "game/battle/stage/spawn/EnemySpawnManager.h"
 #include "game/battle/stage/spawn/PlayerSpawnManager.h"
 #include "game/battle/units/LifeObjectBase.h"
@@ -86,6 +87,7 @@ void StageManager::ShowResult(bool isWin) {
         if (!unit->IsDead && unit->IsEnemy != isWin) unit->PlayCheer();
     }
     UIAnimationManager::instance->ShowRoundResultPopup(isWin);
+    if (IsRunOver(isWin)) StageRewardManager::instance->KeepReward();
 }
 
 void StageManager::SendRoundQuestEvents(bool isWin) {

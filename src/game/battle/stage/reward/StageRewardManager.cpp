@@ -1,5 +1,7 @@
 #include "game/battle/stage/reward/StageRewardManager.h"
 
+#include <sstream>
+
 #include "engine/device/Settings.h"
 #include "game/app/loading/LoadingManager.h"
 #include "game/app/network/ServerRequest.h"
@@ -36,21 +38,35 @@ private:
     int count;
 };
 
-// The product ids of the run items that the player has not received yet, each followed by a space.
+// Where an older game kept the owed run items on the device: product ids, each followed by a space.
 std::string OwedSetting() {
     return "OwedRunItems/" + UserDataManager::AuthUID;
 }
 
-void Pay(const StageReward& reward) {
+RunReward Earned(const StageReward& row) {
+    RunReward earned;
+    earned.LevelExp = row.LevelExp;
+    earned.Medal = row.Medal;
+    earned.CardReward = row.CardReward;
+    earned.PremiumCardReward = row.PremiumCardReward;
+    earned.Gold = row.Gold;
+    return earned;
+}
+
+// Pays the kept reward and takes it out of the record in one save. The region hears of the medals once they are
+// stored, so that a save that never happens reports none.
+void Pay() {
     UserData& player = Player();
+    const RunReward reward = std::exchange(player.KeptRunReward, {});
     player.SetUserMMR(player.MMR + reward.LevelExp);
     UserDataManager::instance->CheckLevelUp();
     player.CardReward += reward.CardReward;
     player.PremiumCardReward += reward.PremiumCardReward;
     player.Medal += reward.Medal;
-    if (reward.Medal > 0) MedalRequest(reward.Medal).SendRequest();
     player.Coin += reward.Gold;
-    player.UploadData();
+    player.UploadData([medals = reward.Medal] {
+        if (medals > 0) MedalRequest(medals).SendRequest();
+    });
     DBRank::instance->UploadRankData();
 }
 
@@ -62,32 +78,67 @@ void StageRewardManager::SetReward(StageReward reward) {
     UIAnimationBase::instance->SetRewardUI(*inGameReward);
 }
 
-void StageRewardManager::PayInGameReward() {
-    const SOItem item = *std::exchange(inGameReward->item, std::nullopt);
-    // In front, where it is the next to be asked for.
-    Settings::SetString(OwedSetting(), item.ProductID + " " + Settings::GetString(OwedSetting()));
-    PayOwedItem([] { LoadingManager::instance->MoveSceneMain(); });
+void StageRewardManager::KeepReward() {
+    Keep();
+    Player().UploadData();
 }
 
-void StageRewardManager::PayOwedItem(const std::function<void()>& onFail) {
-    const std::string owed = Settings::GetString(OwedSetting());
-    const size_t end = owed.find(' ');
-    const SOItem* item = SOItem::Find(owed.substr(0, end));
-    if (!item || std::exchange(isAsking, true)) return;
+void StageRewardManager::Keep() {
+    UserData& player = Player();
+    const auto row = std::exchange(inGameReward, std::nullopt);
+    if (!row) return;
+    player.KeptRunReward += Earned(*row);
+    // In front, where it is the next to be asked for.
+    if (row->item) player.OwedRunItems.insert(player.OwedRunItems.begin(), row->item->ProductID);
+}
+
+bool StageRewardManager::PayInGameReward() {
+    if (inGameReward) KeepReward();
+    return PayOwedItem([] { LoadingManager::instance->MoveSceneMain(); });
+}
+
+bool StageRewardManager::PayOwedItem(const std::function<void()>& onFail) {
+    std::vector<std::string>& owed = Player().OwedRunItems;
+    const auto payable = std::ranges::find_if(owed, [](const std::string& product) {
+        if (SOItem::Find(product)) return true;
+        Log::Error("the run item '{}' is not in the catalogue, and is dropped", product);
+        return false;
+    });
+    if (payable != owed.begin()) {
+        owed.erase(owed.begin(), payable);
+        Player().UploadData();
+    }
+    if (owed.empty() || std::exchange(isAsking, true)) return false;
+    // The item leaves the queue in the save that stores it.
     IAPManager::instance->TryPurchase(
-        item->AsGift(),
-        [this, rest = owed.substr(end + 1)] {
+        SOItem::Find(owed.front())->AsGift(),
+        [this, product = owed.front()] {
             isAsking = false;
-            Settings::SetString(OwedSetting(), rest);
+            std::vector<std::string>& queue = Player().OwedRunItems;
+            if (const auto paid = std::ranges::find(queue, product); paid != queue.end()) queue.erase(paid);
         },
         [this, onFail] {
             isAsking = false;
             if (onFail) onFail();
         });
+    return true;
+}
+
+void StageRewardManager::AdoptOwedSetting() {
+    if (std::exchange(hasAdoptedSetting, true) || !Settings::Has(OwedSetting())) return;
+    std::istringstream owed(Settings::GetString(OwedSetting()));
+    for (std::string product; owed >> product;) Player().OwedRunItems.push_back(product);
+    Player().UploadData([setting = OwedSetting()] { Settings::Delete(setting); });
 }
 
 void StageRewardManager::PayReward() {
-    if (const auto reward = std::exchange(inGameReward, std::nullopt)) Pay(*reward);
+    // A run left before its end pays for the round it reached, but not its item.
+    if (inGameReward) {
+        inGameReward->item.reset();
+        Keep();
+    }
+    if (!Player().KeptRunReward.IsEmpty()) Pay();
+    AdoptOwedSetting();
     PayOwedItem();
     if (const auto topBar = UiViewNormal::instance) topBar->UpdateContent();
 }

@@ -1,4 +1,5 @@
-// Keeps the reward of the round last fought across the change of scene, and pays it once in the lobby.
+// Keeps the reward of the round last fought across the change of scene, and pays it once in the lobby. Once the run's
+// outcome is final, the reward waits in the player's record, and its item in the record's queue of owed items.
 #pragma once
 
 #include <optional>
@@ -11,20 +12,29 @@ class StageRewardManager : public Singleton<StageRewardManager> {
 public:
     // Rolls its experience, shows it on the result panel and keeps it in place of any earlier one.
     void SetReward(StageReward reward);
-    // Grants the kept reward's item, whose popup leads to the lobby. After a failed request the lobby is loaded at
-    // once, and this device keeps the item as owed.
-    void PayInGameReward();
-    // Also asks again for an item that is owed.
+    // At a lost round or the won final: moves the kept reward into the player's record, and saves it with the run's
+    // outcome.
+    void KeepReward();
+    // On leaving a finished run: grants the next owed item, whose popup leads to the lobby; after a failed request the
+    // lobby is loaded at once, and the item stays owed. False when there is nothing to ask for.
+    bool PayInGameReward();
+    // Pays what is kept, and asks again for an item that is owed.
     void PayReward();
-
-    bool HasInGameReward() const { return inGameReward && inGameReward->item; }
 
     std::optional<StageReward> inGameReward;
 
 private:
-    void PayOwedItem(const std::function<void()>& onFail = {});
+    // Moves the kept reward into the player's record, unsaved.
+    void Keep();
+    // False when nothing was asked for. What is not in the catalogue is dropped.
+    bool PayOwedItem(const std::function<void()>& onFail = {});
+
+    // Moves the items that this device still owes from an older game into the player's record, once a session, and
+    // forgets them here once that is stored.
+    void AdoptOwedSetting();
 
     bool isAsking = false;
+    bool hasAdoptedSetting = false;
 };
 
 }  // namespace game

@@ -21,12 +21,19 @@ NetworkDataList<RewardData>& StoredBoxes(bool premium) {
     return premium ? DBUniqueStatic::instance->PremiumRewardDataList : DBUniqueStatic::instance->RewardDataList;
 }
 
+// The mark goes into the player's record, to be saved with the grant.
 void MarkOpened(int rank, bool premium) {
+    std::vector<int>& opened = Player().OpenedRankBoxesOf(premium);
+    if (std::ranges::count(opened, rank) == 0) opened.push_back(rank);
+    if (UiViewRankReward::instance) UiViewRankReward::instance->UpdateContentWithoutScroll();
+}
+
+// The box list follows once both are stored, so that it never says opened of a box whose grant is lost.
+void StoreOpened(int rank, bool premium) {
     const auto box = StoredBoxes(premium).Find(&RewardData::Index, rank);
     if (!box) return Log::Error("{} {} ", premium ? "PremiumRewardDataList" : "RewardDataList", rank);
     box->IsRewardBoxOpened = true;
     StoredBoxes(premium).UploadData();
-    if (UiViewRankReward::instance) UiViewRankReward::instance->UpdateContentWithoutScroll();
 }
 
 }  // namespace
@@ -73,7 +80,9 @@ void ButtonRewardBox::UpdateLocalContent(const SORankData& rank, bool premium, Q
 void ButtonRewardBox::UpdateNetworkContent() {
     const auto stored = StoredBoxes(isPremiumBox).Find(&RewardData::Index, rankData->Rank);
     const bool earned = Player().Level >= rankData->Rank && (!isPremiumBox || Player().Vip);
-    state = stored && stored->IsRewardBoxOpened ? State::Opened : stored && earned ? State::Unlocked : State::Locked;
+    const bool opened =
+        Player().HasOpenedRankBox(rankData->Rank, isPremiumBox) || (stored && stored->IsRewardBoxOpened);
+    state = opened ? State::Opened : stored && earned ? State::Unlocked : State::Locked;
 
     spriteLocked->SetActive(state == State::Locked || Player().Level < rankData->Rank);
     spriteCheckMark->SetActive(state == State::Opened);
@@ -97,8 +106,11 @@ void ButtonRewardBox::Tap() {
 }
 
 void ButtonRewardBox::RewardBoxUnlocked() {
-    IAPManager::instance->TryPurchase(Reward().AsGift(),
-                                      [rank = rankData->Rank, premium = isPremiumBox] { MarkOpened(rank, premium); });
+    const int rank = rankData->Rank;
+    const bool premium = isPremiumBox;
+    IAPManager::instance->TryPurchase(
+        Reward().AsGift(), [rank, premium] { MarkOpened(rank, premium); }, {},
+        [rank, premium] { StoreOpened(rank, premium); });
 }
 
 }  // namespace game
