@@ -180,6 +180,7 @@ void BoxOpenner::CardOpen() {
     img_cardBG->color = Color::White();
     tmp_cardCount->text = "11";
     tmp_cardValue->text = "33/33";
+    rt_upgradable->SetLocalScale(NoWidth);
     rt_upgradable->Hide();
     img_bgColorGlow->color = Color::White();
     Tween::Color(img_bgColorGlow, color_glow_normal, 0.5f);
