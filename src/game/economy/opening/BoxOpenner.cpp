@@ -8,7 +8,6 @@
 namespace game {
 namespace {
 
-constexpr Vec2 ScatterReach{400, 250};
 constexpr float ModelAsideX = -500;
 constexpr float SpinDegrees = 1500;
 constexpr float SpinSeconds = 3;
@@ -210,15 +209,8 @@ void BoxOpenner::CardIdle() {
 void BoxOpenner::CardIconAnimation() {
     tr_parent_cardIcon->Show();
     for (int i = 0; i < tr_parent_cardIcon->ChildCount(); ++i) {
-        const Ref<Object> icon = tr_parent_cardIcon->Child(i);
-        Tween::Kill(icon);
-        icon->Show();
-        icon->SetPosition(rt_cardIcon->Position());
-        const Vec2 scatter{VisualRandom::Range(-1.0f, 1.0f), VisualRandom::Range(-1.0f, 1.0f)};
-        Tween::AnchoredMove(icon, scatter * ScatterReach, 0.1f);
-        Tween::Move(icon, rt_arrow->Position(), 0.2f).Delay(0.3f + 0.012f * static_cast<float>(i)).OnComplete([icon] {
-            icon->Hide();
-        });
+        FlyIcon(tr_parent_cardIcon->Child(i), rt_cardIcon->Position(), rt_arrow->Position(),
+                0.3f + 0.012f * static_cast<float>(i));
     }
     for (const TweenTarget& part :
          std::initializer_list<TweenTarget>{tmp_cardType, tmp_cardName, img_cardBG, rt_progressBarGroup}) {
