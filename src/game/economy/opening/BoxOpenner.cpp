@@ -25,13 +25,11 @@ REGISTER_COMPONENT(BoxOpenner);
 
 void BoxOpenner::Bind(Binder& bind) {
     bind.Action("GetBtn", &BoxOpenner::GetBtn);
-    for (auto [name, group] : {std::pair{"go_boxGroup", &go_boxGroup},
-                               {"go_coinGroup", &go_coinGroup},
-                               {"go_diaGroup", &go_diaGroup},
-                               {"go_cardGroup", &go_cardGroup},
-                               {"go_legendGroup", &go_legendGroup}}) {
-        bind.Field(name, *group);
-    }
+    bind.Field("go_boxGroup", go_boxGroup);
+    bind.Field("go_coinGroup", go_coinGroup);
+    bind.Field("go_diaGroup", go_diaGroup);
+    bind.Field("go_cardGroup", go_cardGroup);
+    bind.Field("go_legendGroup", go_legendGroup);
     bind.Field("img_bg", img_bg);
     bind.Field("img_bg_legend", img_bg_legend);
     bind.Field("img_bgColorGlow", img_bgColorGlow);
