@@ -1,4 +1,5 @@
 #include "engine/device/Settings.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameTest.h"
@@ -12,6 +13,7 @@
 #include "game/battle/stage/spawn/SpawnManager.h"
 #include "game/battle/units/LifeObjectBase.h"
 #include "game/data/battle/BattleData.h"
+#include "game/data/tables/LocalDataBase.h"
 
 namespace game {
 namespace {
@@ -111,13 +113,30 @@ TEST_F(HudTest, AUnitsBarMakesRoomForItsShield) {
     EXPECT_FALSE(bar->object->Find("ShieldBarFront")->IsShown());
 }
 
+// Past the stars, one icon writes the level in figures.
 TEST_F(HudTest, OneGradeShowsWhateverThePowerLevel) {
     const auto bar = Leader()->statUI;
     const auto grades = bar->object->GetAllInChildren<Grade>();
-    // There are no stars for level 10, so the last ones stay.
-    for (const auto [merge, power, shown] : {std::array{3, 0, 3}, {9, 9, 9}, {10, 1, 9}, {0, 1, 0}}) {
+    const auto figures = [](const Object& grade) {
+        std::string written;
+        for (const auto& figure : grade.GetAllInChildren<SpriteRenderer>()) {
+            if (figure->object->name == "figures" && figure->object->IsShown()) written += figure->sprite.Path().back();
+        }
+        return written;
+    };
+    const struct {
+        int merge, power, shown;
+        std::string written;
+    } cases[] = {{3, 0, 3, ""}, {9, 9, 9, ""}, {10, 1, 10, "10"}, {37, 2, 10, "37"}, {0, 1, 0, ""}};
+    for (const auto& [merge, power, shown, written] : cases) {
+        SCOPED_TRACE(merge);
         bar->SetStar(merge, power);
-        for (int level = 1; const auto& grade : grades) EXPECT_EQ(grade->object->IsShown(), level++ == shown) << merge;
+        ASSERT_GE(std::ssize(grades), shown);
+        for (int level = 1; const auto& grade : grades) EXPECT_EQ(grade->object->IsShown(), level++ == shown);
+        if (shown == 0) continue;
+        const auto& grade = *grades[shown - 1]->object;
+        EXPECT_EQ(figures(grade), written);
+        EXPECT_EQ(grade.Get<Visual>()->color, LocalDataBase::instance->GetColorOfPower(power));
     }
 }
 

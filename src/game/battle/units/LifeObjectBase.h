@@ -200,9 +200,12 @@ public:
 
     // ---- Buffs, ticks, statuses and stuns (LifeObjectEffects.cpp)
 
-    void AddBuff(Buff buff);
+    // Answers the buff as applied, or nothing when a namesake refuses it.
+    std::shared_ptr<const Buff> AddBuff(Buff buff);
     // Takes the oldest of that name.
     void RemoveBuff(std::string_view name);
+    // Takes that very buff, if the unit still carries it, and none of its namesakes.
+    void RemoveBuff(const std::shared_ptr<const Buff>& buff);
     void ClearBuff();
     int CountBuffs(std::string_view name) const;
     bool HasEffects() const { return !buffList.empty() || !tickList.empty() || !statusList.empty(); }

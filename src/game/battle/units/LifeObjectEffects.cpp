@@ -22,16 +22,19 @@ void LogRefusal() {
 
 }  // namespace
 
-void LifeObjectBase::AddBuff(Buff newBuff) {
+std::shared_ptr<const Buff> LifeObjectBase::AddBuff(Buff newBuff) {
     const auto namesake = Oldest(buffList, newBuff.StatusName);
-    if (namesake && !newBuff.IsOverlapBuff) return LogRefusal();
+    if (namesake && !newBuff.IsOverlapBuff) {
+        LogRefusal();
+        return nullptr;
+    }
 
     const auto buff = std::make_shared<Buff>(std::move(newBuff));
     buff->BuffParticle =
         namesake ? namesake->BuffParticle : EffectParticle::Borrow(buff->StatusName, TransformDisableOnDead);
     buffList.push_back(buff);
     buff->ActionActivate();
-    if (namesake) return;
+    if (namesake) return buff;
 
     ExternalDeadDelegate.Subscribe(this, [particle = buff->BuffParticle] { particle.Return(); });
     const auto remove = [self = Ref(this), name = buff->StatusName] {
@@ -42,13 +45,16 @@ void LifeObjectBase::AddBuff(Buff newBuff) {
     } else {
         ExternalDeadDelegate.Subscribe(this, remove);
     }
+    return buff;
 }
 
 void LifeObjectBase::RemoveBuff(std::string_view name) {
-    const auto buff = Oldest(buffList, name);
-    if (!buff) return;
-    std::erase(buffList, buff);
-    if (!Oldest(buffList, name)) buff->BuffParticle.Return();
+    RemoveBuff(Oldest(buffList, name));
+}
+
+void LifeObjectBase::RemoveBuff(const std::shared_ptr<const Buff>& buff) {
+    if (!buff || std::erase(buffList, buff) == 0) return;
+    if (!Oldest(buffList, buff->StatusName)) buff->BuffParticle.Return();
     // Or its expiry would cut short the next buff of that name.
     if (buff->BuffTime > 0) JobManager::instance->RemoveBuffJob(*buff);
     buff->ActionInActivate();

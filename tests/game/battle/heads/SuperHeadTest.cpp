@@ -1,6 +1,10 @@
 #include "game/battle/FightTest.h"
+#include "game/battle/heads/super/_506Gunnon.h"
 #include "game/battle/stage/board/Panel.h"
+#include "game/battle/stage/pools/ObjectPoolManager.h"
+#include "game/battle/units/Battlefield.h"
 #include "game/battle/units/model/LifeObjectModel.h"
+#include "game/battle/units/projectiles/BulletBase.h"
 
 namespace game {
 namespace {
@@ -113,6 +117,28 @@ TEST_F(SuperHeadTest, GunnonTradesUpAtEveryThirdAssistUntilTheRoundEnds) {
     EXPECT_TRUE(RunUntil([&] { return gunnon->HP > 1; }));
     NextRound();
     EXPECT_EQ(gunnon->Model->object->Find("gunnon_wp3")->LocalScale().x, 0);
+}
+
+TEST_F(SuperHeadTest, GunnonsSplashBurstsOnEveryoneThatItHits) {
+    const auto gunnon = Dummy(Ally(506, 3, 2));
+    const UnitList victims{Dummy(Enemy(100, 4, 2)), Dummy(Enemy(100, 1, 1)), Dummy(Enemy(100, 1, 4))};
+    victims[1]->NavMeshWarp(victims[0]->Position() + Vec3(0, 0, 1.5f));
+    victims[2]->NavMeshWarp(victims[0]->Position() - Vec3(0, 0, 1.5f));
+    Start();
+    gunnon.As<_506Gunnon>()->IsBulletSplash = true;
+    const auto shot = BulletBase::Take(Template("projectiles/Gunnon2"), gunnon->Position() + Up);
+    shot->InitBullet(gunnon, victims[0], shot->Position(), 10);
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(victims, [](Unit unit) { return unit->IsInjured(); }); }, 3));
+
+    std::vector<Vec3> bursts;
+    for (const auto& effect : ObjectPoolManager::instance->object->Children()) {
+        if (effect->name == "HitExplosion" && effect->IsShown()) bursts.push_back(effect->Position());
+    }
+    ASSERT_EQ(bursts.size(), victims.size());
+    for (const Unit& victim : victims) {
+        const auto isOnIt = [&](Vec3 burst) { return glm::length(Level(burst - victim->Position())) < 0.1f; };
+        EXPECT_EQ(std::ranges::count_if(bursts, isOnIt), 1);
+    }
 }
 
 TEST_F(SuperHeadTest, BoomonHatchesABombThatGoesOffOnce) {

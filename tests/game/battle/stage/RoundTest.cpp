@@ -119,6 +119,27 @@ TEST_F(RoundTest, WhatAServedBoardCannotMeanIsLeftOut) {
               std::tuple(101, 2, 4, 3));
 }
 
+// Between rounds every head is revived, which takes off every buff; the rangers' suits stay on.
+TEST_F(RoundTest, FiveRangersKeepTheirBonusFromRoundToRoundAndOnAServedBoard) {
+    Enter();
+    auto& served = (*GameModeManager::instance->BattleDataList)[1]->PD;
+    served.clear();
+    const engine::Int2 cells[] = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 1}};
+    for (const auto cell : cells) served.AddItem({cell.x, cell.y, 310, 1, 1, 1});
+    ClearBoards();
+    for (const auto cell : cells) Spawn(player, 310, cell);
+    Do("play fight");
+    Do("until phase placement");
+    for (const Side side : {player, enemy}) {
+        for (const auto cell : cells) {
+            const Unit ranger = At(side, cell);
+            SCOPED_TRACE(fmt::format("side {} cell {} {}", static_cast<int>(side), cell.x, cell.y));
+            EXPECT_FLOAT_EQ(ranger->attackPower, ranger->OriginAttackPower * (1 + ranger->SpecialStat));
+            EXPECT_FLOAT_EQ(ranger->AttackSpeed(), ranger->OriginAttackSpeed * 1.5f);
+        }
+    }
+}
+
 TEST_F(RoundTest, OneAccountsBoardIsAnothersOpponent) {
     Do(R"(patch {"NickName": "Marigold"})");
     Enter();

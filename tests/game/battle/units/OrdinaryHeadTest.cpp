@@ -258,8 +258,14 @@ TEST_F(OrdinaryHeadTest, ExactlyFiveRangersTransform) {
 
     Target();
     Start();
-    Kill(team.back());
+    const Unit fallen = team.back();
+    Kill(fallen);
     team.pop_back();
+    expectBonus(1);
+    fallen->InGameRevive(1);
+    team.push_back(fallen);
+    expectBonus(1);
+    NextRound();
     expectBonus(1);
 }
 

@@ -1,8 +1,10 @@
+#include "engine/physics/Body.h"
 #include "game/battle/FightTest.h"
 #include "game/battle/stage/pools/ObjectPoolManager.h"
 #include "game/battle/units/Battlefield.h"
 #include "game/battle/units/projectiles/BulletMeteor.h"
 #include "game/battle/units/projectiles/BulletPoolManager.h"
+#include "game/battle/units/projectiles/BulletThrown.h"
 
 namespace game {
 namespace {
@@ -139,6 +141,31 @@ TEST_F(ProjectileTest, ReturningWeaponsReachTheirThrower) {
     EXPECT_FALSE(returning->IsShown());
     EXPECT_LT(glm::distance(returning->Position(), shooter->Position()), 2);
     EXPECT_EQ(Lost(shooter), 0);
+}
+
+// The same pooled weapon is thrown again and again: the thrower's bonus counts once a flight, out and back.
+TEST_F(ProjectileTest, AThrownWeaponIsNoFasterOnItsLaterFlights) {
+    const auto speed = [](const Object& weapon) { return glm::length(weapon.Get<Body>()->velocity); };
+    const auto pool = BulletPoolManager::instance->object;
+    Ref<BulletBase> first;
+    for (int flight = 0; flight < 3; ++flight) {
+        SCOPED_TRACE(flight);
+        const auto weapon = Take("Boomerang");
+        ASSERT_EQ(weapon, first ? first : first = weapon);
+        weapon.As<BulletThrown>()->InitBullet(shooter, back, weapon->Position(), 0, 5);
+        World::Step();
+        EXPECT_FLOAT_EQ(speed(*weapon->object), 25);
+
+        const auto isBack = [&] {
+            const auto returning = pool->FindChild("BoomerangReturn");
+            return returning && returning->IsShown();
+        };
+        ASSERT_TRUE(RunUntil(isBack, 3));
+        const auto returning = pool->FindChild("BoomerangReturn");
+        World::Run(0.3f);
+        EXPECT_NEAR(speed(*returning), 25, 0.01f);
+        ASSERT_TRUE(RunUntil([&] { return !returning->IsShown() && !weapon->object->IsShown(); }, 5));
+    }
 }
 
 }  // namespace

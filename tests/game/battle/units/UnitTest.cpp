@@ -155,6 +155,27 @@ TEST_F(UnitTest, BandAurasStackAndEndWithTheirBand) {
     EXPECT_FLOAT_EQ(boost(), 1);
 }
 
+// The shield bearer has no attack speed of its own for the band to raise; the other attack-speed sources still may.
+TEST_F(UnitTest, ABandTakesBackOnlyWhatItsAuraGave) {
+    const Unit band = Dummy(Spawn(false, Built("units/kinds/band", 4, 0.3f), 4, 1, {}));
+    const Unit listener = Dummy(Ally(100, 1, 2));
+    const Unit bearer = Dummy(Ally(102, 1, 1));
+    StartWithBystanders();
+    for (const auto& [unit, inside] : {std::pair{listener, 1.8f}, {bearer, 1.5f}}) {
+        SCOPED_TRACE(unit->Index);
+        unit->AddBuff(AttackSpeedBuff(unit, 0.5f));
+        const Vec3 home = unit->Position();
+        const auto boostAt = [&](Vec3 place) {
+            unit->NavMeshWarp(place);
+            World::Run(0.1f);
+            return unit->AttackSpeed() / unit->OriginAttackSpeed;
+        };
+        EXPECT_FLOAT_EQ(boostAt(band->Position() + Vec3(0, 0, 1.5f)), inside);
+        EXPECT_FLOAT_EQ(boostAt(home), 1.5f);
+        EXPECT_EQ(unit->CountBuffs(attackSpeedBuffName), 1);
+    }
+}
+
 TEST_F(UnitTest, StackedBuffsShareAParticleThatGoesBackOnce) {
     const Unit first = Dummy(Ally(100, 1, 1));
     const Unit second = Dummy(Ally(100, 2, 1));

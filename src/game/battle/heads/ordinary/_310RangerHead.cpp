@@ -1,5 +1,5 @@
 // One of a team of five. When exactly five stand on a side during placement they transform, and gain `SpecialStat` of
-// their power and half their speed. The suit stays on from round to round; the bonus ends with the fight.
+// their power and half their speed. The suit stays on from round to round, and the bonus with it.
 #include "game/battle/heads/HeadKit.h"
 
 namespace game {
@@ -29,6 +29,22 @@ class _310RangerHead : public LifeObjectRange {
     void DeadObject(bool isQuiet) override {
         LifeObjectRange::DeadObject(isQuiet);
         CheckSynergyActivated();
+    }
+
+    void Revive() override {
+        LifeObjectRange::Revive();
+        RestoreBonus();
+    }
+
+    void InGameRevive(float healthPercentage) override {
+        LifeObjectRange::InGameRevive(healthPercentage);
+        RestoreBonus();
+    }
+
+    // A revive takes off every buff and leaves the suit on, and the two must agree: the same heads stand on the
+    // side as when it was put on. This is also what gives a served board's team its bonus.
+    void RestoreBonus() {
+        if (isSynergyActivated && CountBuffs(buffName) == 0) AddBonus();
     }
 
     void CheckSynergyActivated() {

@@ -1,8 +1,13 @@
-// The stars of one merge level, under a unit: large during placement, and small on its bar during a fight.
+// The stars of one merge level, under a unit: large during placement, and small on its bar during a fight. The last
+// icon of a bar stands for every higher level, and writes it in figures.
 #pragma once
 
 #include "engine/core/Visual.h"
 #include "game/Prelude.h"
+
+namespace engine {
+class SpriteRenderer;
+}
 
 namespace game {
 
@@ -12,7 +17,8 @@ public:
 
     void SetUIStartWave() { Place(PositionOnStartWave, ScaleOnStartWave); }
     void SetUIEndWave() { Place(PositionOnEndWave, ScaleOnEndWave); }
-    void Enable(Color color);
+    // An icon with figures also writes the level in them.
+    void Enable(Color color, int level);
     void Disable() { object->Hide(); }
 
 private:
@@ -23,6 +29,8 @@ private:
     float ScaleOnStartWave = 1;
     float ScaleOnEndWave = 2;
     Ref<Visual> spriteRendererLevel;
+    // Most significant first.
+    std::vector<Ref<SpriteRenderer>> figures;
 };
 
 }  // namespace game

@@ -104,11 +104,12 @@ void StatUI::RefreshStatUI(const LifeObjectBase& unit) {
     SetStar(unit.MergeLevel, unit.PowerLevel());
 }
 
+// The last icon stands for its own level and every one above.
 void StatUI::SetStar(int level, int power) {
-    if (level > std::ssize(GradeList)) return Log::Info("현재 {}성 아이콘은 없습니다.", level);
+    const int icon = std::min(level, static_cast<int>(std::ssize(GradeList)));
     for (int shows = 1; const auto& grade : GradeList) {
-        if (shows++ == level) {
-            grade->Enable(LocalDataBase::instance->GetColorOfPower(power));
+        if (shows++ == icon) {
+            grade->Enable(LocalDataBase::instance->GetColorOfPower(power), level);
         } else {
             grade->Disable();
         }

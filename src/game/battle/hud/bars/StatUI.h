@@ -20,7 +20,7 @@ public:
 
     // `isHPFull` says that health and shield together exceed full health; the two then share the bar.
     void SetStatBar(float healthRatio, float manaRatio, float shieldRatio, bool isHPFull);
-    // Shows that merge level's stars in that power level's colour.
+    // Shows that merge level's stars, or past the last its figures, in that power level's colour.
     void SetStar(int level, int power);
     void RefreshStatUI(const LifeObjectBase& unit);
     void FlashCircleMana();

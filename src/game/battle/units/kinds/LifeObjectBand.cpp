@@ -15,19 +15,21 @@ void LifeObjectBand::Bind(Binder& bind) {
 void LifeObjectBand::TriggerEnter(Ref<LifeObjectBase> other) {
     if (!IsAllyOf(*other) || !WantsToSupport(*other)) return;
     PlaySound("Ingame_Head_Skill_AttackSpeedUp");
-    bandBuffList.push_back(other);
-    other->AddBuff(AttackSpeedBuff(other, SpecialStat));
+    bandBuffList.push_back({other, other->AddBuff(AttackSpeedBuff(other, SpecialStat))});
 }
 
+// Other sources give buffs of the same name, also to allies that the aura passes over, and those stay.
 void LifeObjectBand::TriggerExit(Ref<LifeObjectBase> other) {
-    if (!IsAllyOf(*other)) return;
-    std::erase(bandBuffList, other);
-    other->RemoveBuff(attackSpeedBuffName);
+    const auto listener = std::ranges::find(bandBuffList, other, &Listener::ally);
+    if (listener == bandBuffList.end()) return;
+    const Listener leaving = *listener;
+    bandBuffList.erase(listener);
+    leaving.ally->RemoveBuff(leaving.buff);
 }
 
 void LifeObjectBand::EndAura() {
-    for (const auto& ally : std::exchange(bandBuffList, {})) {
-        if (ally) ally->RemoveBuff(attackSpeedBuffName);
+    for (const auto& [ally, buff] : std::exchange(bandBuffList, {})) {
+        if (ally) ally->RemoveBuff(buff);
     }
 }
 

@@ -30,7 +30,12 @@ protected:
 private:
     void EndAura();
 
-    UnitList bandBuffList;
+    struct Listener {
+        Ref<LifeObjectBase> ally;
+        std::shared_ptr<const Buff> buff;
+    };
+    // In order of entry.
+    std::vector<Listener> bandBuffList;
     Ref<ParticleSystem> particleMusic;
 };
 

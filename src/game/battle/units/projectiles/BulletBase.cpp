@@ -38,6 +38,7 @@ void BulletBase::Bind(Binder& bind) {
 
 void BulletBase::OnCreated() {
     rigidbody = object->Get<Body>();
+    templateSpeed = BulletSpeed;
     ParticleList = object->GetAllInChildren<ParticleSystem>();
     if (!harmOnHitEnemy && !harmOnHitGround) {
         Log::Info("경고:{}의 harmOnHitEnemy과 harmOnHitGround이 둘다 false임", object->name);

@@ -57,6 +57,8 @@ protected:
     bool isFlying = false;
 
     float BulletSpeed = 10;
+    // `BulletSpeed` as its template has it, for launches that add to it.
+    float templateSpeed = 10;
     // Of the effect at its hit.
     float ExplodeScale = 1;
     // Only its own target qualifies.

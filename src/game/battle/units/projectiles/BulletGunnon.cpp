@@ -1,5 +1,6 @@
 // Gunnon's shot. Whoever it hits counts for his kill assists, and his better guns add splash and life steal.
 #include "game/battle/heads/super/_506Gunnon.h"
+#include "game/battle/units/Battlefield.h"
 #include "game/battle/units/projectiles/BulletNormal.h"
 
 namespace game {
@@ -10,13 +11,25 @@ class BulletGunnon : public BulletNormal {
         Gunnon = owner.As<_506Gunnon>();
         isSplash = Gunnon && Gunnon->IsBulletSplash;
         isVamp = Gunnon && Gunnon->IsBulletVamp;
+        victims.clear();
     }
 
     bool Qualifies(const LifeObjectBase& other) const override { return !bulletOwner->IsAllyOf(other); }
 
     void HarmSingle(Ref<LifeObjectBase> other) override {
-        for (const auto& victim : isSplash ? EnemiesInDamageZone() : UnitList{other}) Harm(victim);
+        victims = isSplash ? EnemiesInDamageZone() : UnitList{other};
+        for (const auto& victim : victims) Harm(victim);
         BulletHit(false);
+    }
+
+    // A splash bursts on each of its victims, at the height that it flew.
+    void PlayDestroyParticle(float scale) override {
+        if (!isSplash || victims.empty()) return BulletNormal::PlayDestroyParticle(scale);
+        if (DestroyParticleName.empty()) return;
+        for (const auto& victim : victims) {
+            if (victim)
+                PlayEffect(DestroyParticleName, {victim->Position().x, Position().y, victim->Position().z}, 3, scale);
+        }
     }
 
     void Harm(Ref<LifeObjectBase> victim) {
@@ -31,6 +44,7 @@ class BulletGunnon : public BulletNormal {
     Ref<_506Gunnon> Gunnon;
     bool isSplash = false;
     bool isVamp = false;
+    UnitList victims;
 };
 
 REGISTER_COMPONENT(BulletGunnon);

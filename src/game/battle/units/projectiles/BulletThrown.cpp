@@ -15,7 +15,7 @@ void BulletThrown::Bind(Binder& bind) {
 void BulletThrown::InitBullet(Ref<LifeObjectBase> owner, Ref<LifeObjectBase> target, Vec3 firePos, float harm,
                               float bonus) {
     buffAttackSpeed = bonus;
-    BulletSpeed = std::min(MaxSpeed, BulletSpeed + bonus);
+    BulletSpeed = std::min(MaxSpeed, templateSpeed + bonus);
     InitBullet(owner, target, firePos, harm);
 }
 

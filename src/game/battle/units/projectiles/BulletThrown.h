@@ -13,7 +13,7 @@ public:
     void Bind(Binder& bind) override;
 
     using BulletGuided::InitBullet;
-    // Each launch adds the thrower's bonus to this projectile's speed for good.
+    // The thrower's bonus adds to the speed of this flight.
     void InitBullet(Ref<LifeObjectBase> owner, Ref<LifeObjectBase> target, Vec3 firePos, float harm, float bonus);
 
 protected:

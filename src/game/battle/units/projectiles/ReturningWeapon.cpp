@@ -17,7 +17,7 @@ void ReturningWeapon::HandOver(Ref<LifeObjectBase> catcher) const {
 
 class PrefabBulletThrown : public BulletGuided, public ReturningWeapon {
     void ReturnTo(Ref<LifeObjectBase> thrower, float bonusSpeed) override {
-        BulletSpeed = std::min(BulletThrown::MaxSpeed, BulletSpeed + bonusSpeed);
+        BulletSpeed = std::min(BulletThrown::MaxSpeed, templateSpeed + bonusSpeed);
         InitBullet(thrower, thrower, Position(), 0);
     }
 
@@ -33,7 +33,7 @@ class PrefabSkillBulletThrown : public PrefabBulletThrown {
 
 class PrefabBulletThrownParabola : public BulletParabola, public ReturningWeapon {
     void ReturnTo(Ref<LifeObjectBase> thrower, float bonusSpeed) override {
-        BulletSpeed += bonusSpeed;
+        BulletSpeed = templateSpeed + bonusSpeed;
         InitBullet(thrower, thrower, Position(), 0);
     }
 

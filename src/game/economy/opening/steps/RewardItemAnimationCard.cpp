@@ -11,7 +11,6 @@
 namespace game {
 namespace {
 
-constexpr Vec2 ScatterReach{400, 250};
 // From the burst to the first little card's arrival.
 constexpr float FlightSeconds = 0.4f;
 
@@ -91,18 +90,10 @@ void RewardItemAnimationCard::RewardEndAnimation() {
 void RewardItemAnimationCard::PlayMaterialBurst(int icons) {
     SoundManager::PlaySFX(burstSound);
     for (int i = 0; i < std::min(icons, tr_parent_cardIcon->ChildCount()); ++i) {
-        const Ref<Object> icon = tr_parent_cardIcon->Child(i);
-        Tween::Kill(icon);
-        icon->Show();
-        icon->SetPosition(rt_cardIcon->Position());
-        const Vec2 scatter{VisualRandom::Range(-1.0f, 1.0f), VisualRandom::Range(-1.0f, 1.0f)};
-        Tween::AnchoredMove(icon, scatter * ScatterReach, 0.1f);
-        Tween::Move(icon, ProgressiveLeftIcons->Position(), 0.2f)
-            .Delay(iconDelay + iconInterval * static_cast<float>(i))
-            .OnComplete([this, icon] {
-                icon->Hide();
-                if (!Disabled) SoundManager::PlaySFX(iconSound);
-            });
+        FlyIcon(tr_parent_cardIcon->Child(i), rt_cardIcon->Position(), ProgressiveLeftIcons->Position(),
+                iconDelay + iconInterval * static_cast<float>(i), [this] {
+                    if (!Disabled) SoundManager::PlaySFX(iconSound);
+                });
     }
     for (const TweenTarget& part : std::initializer_list<TweenTarget>{tmp_cardType, tmp_cardName, img_cardBG,
                                                                       rt_progressBarGroup, img_cardChar}) {
