@@ -85,6 +85,10 @@ bool Text::Overflows() const {
     return !text.empty() && !Laid().Fits();
 }
 
+int Text::LineCount() const {
+    return text.empty() ? 0 : static_cast<int>(Laid().lineWidths.size());
+}
+
 float Text::PreferredWidth() const {
     return TextLayout(RequestOf(*this, Vec2(0))).Extent().x;
 }

@@ -27,6 +27,8 @@ public:
     std::string PlainText() const;
     // True when it does not fit its rectangle even at its smallest.
     bool Overflows() const;
+    // How many lines it is drawn on.
+    int LineCount() const;
     // The room it wants at full size: on unbroken lines, and when wrapped at its present width.
     float PreferredWidth() const;
     float PreferredHeight() const;

@@ -1,12 +1,16 @@
 #include "engine/device/Settings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Slider.h"
 #include "game/GameTest.h"
 #include "game/app/sound/SoundManager.h"
+#include "game/app/text/LocalizationManager.h"
 #include "game/battle/hud/UIAnimationManager.h"
+#include "game/battle/hud/UiViewRoundInfo.h"
 #include "game/battle/hud/bars/Grade.h"
 #include "game/battle/hud/bars/StatUI.h"
 #include "game/battle/hud/bars/TopHPBar.h"
+#include "game/battle/hud/settings/UiViewInGameSetting.h"
 #include "game/battle/stage/flow/GameModeManager.h"
 #include "game/battle/stage/flow/StageManager.h"
 #include "game/battle/stage/spawn/SpawnManager.h"
@@ -118,6 +122,35 @@ TEST_F(HudTest, OneGradeShowsWhateverThePowerLevel) {
     for (const auto [merge, power, shown] : {std::array{3, 0, 3}, {9, 9, 9}, {10, 1, 9}, {0, 1, 0}}) {
         bar->SetStar(merge, power);
         for (int level = 1; const auto& grade : grades) EXPECT_EQ(grade->object->IsShown(), level++ == shown) << merge;
+    }
+}
+
+TEST_F(HudTest, TheStandingIsOneLineInEveryLanguage) {
+    const auto standing = Node("textPTopRatio")->Get<Text>();
+    for (const Language language : {Language::ko, Language::en, Language::jp, Language::cn, Language::tw}) {
+        LocalizationManager::SetLanguage(language);
+        for (int round = 1; round <= rules::leagueRounds; ++round) {
+            StageManager::instance->RoundCount = round;
+            UiViewRoundInfo::instance->UpdateCurrentRoundText();
+            EXPECT_EQ(standing->LineCount(), 1) << standing->text;
+            EXPECT_FALSE(standing->Overflows()) << standing->text;
+        }
+    }
+}
+
+TEST_F(HudTest, TheSlidersShowTheSavedVolumes) {
+    const auto setting = [](const char* slider) {
+        const auto control = UiViewInGameSetting::instance->object->Find(slider)->Get<Slider>();
+        return control->Value() / control->maxValue;
+    };
+    for (const auto [music, effects] : {std::array{0.3f, 0.8f}, {0.8f, 0.2f}, {0.5f, 1.0f}}) {
+        SoundManager::instance->BGMVolume = music;
+        SoundManager::instance->SFXVolume = effects;
+        Do("click buttonSetting");
+        EXPECT_FLOAT_EQ(setting("sliderBGMVolume"), music);
+        EXPECT_FLOAT_EQ(setting("sliderSFXVolume"), effects);
+        Do("key Escape");
+        Do("until not view InGameSetting");
     }
 }
 
