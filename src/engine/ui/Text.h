@@ -52,7 +52,9 @@ public:
 private:
     const TextLayout& Laid() const;
 
-    mutable std::unique_ptr<TextLayout> laid;
+    mutable std::shared_ptr<const TextLayout> laid;
+    // The last layout that was drawn with all its glyphs.
+    mutable std::shared_ptr<const TextLayout> shown;
 };
 
 }  // namespace engine
