@@ -9,6 +9,7 @@
 #include "game/economy/cards/HeadTexts.h"
 #include "game/economy/purchase/IAPManager.h"
 #include "game/economy/ranks/RankDataManager.h"
+#include "game/lobby/inbox/ButtonNoticeManager.h"
 #include "game/lobby/rewards/ladder/UiViewRankReward.h"
 #include "game/lobby/rewards/pool/QueuePoolManager.h"
 
@@ -27,6 +28,8 @@ void MarkOpened(int rank, bool premium) {
     box->IsRewardBoxOpened = true;
     StoredBoxes(premium).UploadData();
     if (UiViewRankReward::instance) UiViewRankReward::instance->UpdateContentWithoutScroll();
+    // The grant may come after the ladder has closed and drawn the badges.
+    ButtonNoticeManager::RefreshButtonNotice();
 }
 
 }  // namespace
