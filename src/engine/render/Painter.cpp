@@ -29,6 +29,11 @@ void Cut(std::vector<Vertex>& polygon, int axis, float limit, float side) {
 Painter::Painter(Gpu& gpu, Int2 size) : gpu(gpu), size(size), clips{Rect{Vec2(0), Vec2(size)}} {}
 
 Patch Painter::Cached(std::string_view key, const std::function<Bitmap()>& make) {
+    const std::optional<Patch> patch = gpu.patches.Cached(key, make);
+    return patch ? *patch : gpu.atlas.Blank();
+}
+
+std::optional<Patch> Painter::CachedIfReady(std::string_view key, const std::function<Bitmap()>& make) {
     return gpu.patches.Cached(key, make);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,8 @@ public:
     // The bitmap kept under that key; `make` is called when the atlas lacks it, which may happen again in a later
     // frame.
     Patch Cached(std::string_view key, const std::function<Bitmap()>& make);
+    // The same, or nothing while it shows blank: for what is shown whole or not at all.
+    std::optional<Patch> CachedIfReady(std::string_view key, const std::function<Bitmap()>& make);
     // The sprite, sharp enough to be shown that many pixels large.
     Patch Rasterised(const Sprite& sprite, Vec2 pixels);
 

@@ -30,13 +30,15 @@ Atlas::Tile Guarded(const std::function<Atlas::Tile()>& make) {
 
 }  // namespace
 
-Patch PatchMaker::Cached(std::string_view key, const std::function<Bitmap()>& make) {
-    std::optional<Patch> patch = gpu.atlas.Find(key);
-    if (!patch && !gpu.atlas.Has(key)) {
-        gpu.budget.Try(Need::Lettering,
-                       [&] { patch = gpu.atlas.Add(key, Guarded([&] { return Atlas::Tile(make()); })); });
-    }
-    return patch ? *patch : gpu.atlas.Blank();
+std::optional<Patch> PatchMaker::Cached(std::string_view key, const std::function<Bitmap()>& make) {
+    if (const std::optional<Patch> patch = gpu.atlas.Find(key)) return patch;
+    if (gpu.atlas.Has(key)) return std::nullopt;
+    std::optional<Patch> patch;
+    gpu.budget.Try(Need::Lettering, [&] {
+        gpu.atlas.Add(key, Guarded([&] { return Atlas::Tile(make()); }));
+        patch = gpu.atlas.Find(key);
+    });
+    return patch;
 }
 
 Patch PatchMaker::Picture(const Sprite::Source& source, float longest) {

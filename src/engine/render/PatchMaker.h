@@ -17,8 +17,9 @@ class PatchMaker {
 public:
     explicit PatchMaker(Gpu& gpu) : gpu(gpu) {}
 
-    // For what is quickly made: glyphs and plates.
-    Patch Cached(std::string_view key, const std::function<Bitmap()>& make);
+    // For what is quickly made: glyphs and plates. Nothing while it waits for a later frame: its upload is held, or
+    // the frame's budget is spent.
+    std::optional<Patch> Cached(std::string_view key, const std::function<Bitmap()>& make);
     // With that many pixels along its longer side.
     Patch Picture(const Sprite::Source& source, float longest);
     // Before anything is drawn: makes the portraits that the last frame asked for, and takes over what the threads

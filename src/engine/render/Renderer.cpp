@@ -78,6 +78,10 @@ int Renderer::DrawCalls() const {
 
 Bitmap Renderer::Screenshot(Int2 size) {
     DrawFrame(size, true, true);
+    return LastFrame();
+}
+
+Bitmap Renderer::LastFrame() const {
     return targets->frame->Read();
 }
 

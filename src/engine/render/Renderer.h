@@ -26,6 +26,8 @@ public:
     int DrawCalls() const;
     // A complete, multisampled frame: `renderer.Screenshot(size).SavePng(file)`.
     Bitmap Screenshot(Int2 size);
+    // The last frame as it was drawn, complete or not.
+    Bitmap LastFrame() const;
 
     // Set by the canvases.
     static inline void (*paintBackground)(Painter&) = nullptr;

@@ -35,10 +35,46 @@ Vec2 LineStart(const TextLayout& layout, int line, Rect rect, Align align) {
     return {rect.min.x + margin.x, rect.max.y - margin.y - depth};
 }
 
-Patch GlyphPatch(Painter& painter, const Glyph& glyph, const GlyphStyle& style) {
+std::optional<Patch> GlyphPatch(Painter& painter, const Glyph& glyph, const GlyphStyle& style) {
     const std::array key{static_cast<float>(glyph.face), static_cast<float>(glyph.index), style.size, style.outline};
-    return painter.Cached({reinterpret_cast<const char*>(&key), sizeof key},
-                          [&] { return Fonts::Rasterise(glyph, style); });
+    return painter.CachedIfReady({reinterpret_cast<const char*>(&key), sizeof key},
+                                 [&] { return Fonts::Rasterise(glyph, style); });
+}
+
+struct Stroke {
+    Patch patch;
+    Rect rect;
+    Color color;
+};
+
+// The quads of a layout, outlines first so that none cuts into a neighbouring letter. False, with the glyphs that
+// could be made meanwhile, when any of them is not in the atlas yet.
+bool Strokes(const Text& text, const TextLayout& layout, const Brush& brush, std::vector<Stroke>& strokes) {
+    strokes.clear();
+    const float scale = brush.RasterScale();
+    const float size = std::round(layout.fontSize * scale * 4) / 4;
+    std::vector<Vec2> starts;
+    for (int line = 0; line < std::ssize(layout.lineWidths); ++line)
+        starts.push_back(LineStart(layout, line, brush.rect, text.align));
+
+    bool whole = true;
+    const auto add = [&](const GlyphStyle& style, auto colorOf) {
+        for (const auto& letter : layout.letters) {
+            if (!HasArea(letter.glyph->box)) continue;
+            const std::optional<Patch> patch = GlyphPatch(brush.painter, *letter.glyph, style);
+            whole = whole && patch;
+            if (!whole) continue;
+            const Vec2 pen = brush.Snapped(starts[letter.line] + Vec2(letter.x * layout.fontSize, 0));
+            const Rect frame = style.Frame(*letter.glyph);
+            strokes.push_back({*patch, {pen + frame.min / scale, pen + frame.max / scale}, colorOf(letter)});
+        }
+    };
+    const Color ink = text.outlineColor.WithAlpha(text.outlineColor.a * text.color.a);
+    if (text.outline > 0) add({size, text.outline * size, std::round(Drop * size)}, [&](const Letter&) { return ink; });
+    add({size}, [&](const Letter& letter) {
+        return letter.color ? letter.color->WithAlpha(letter.color->a * text.color.a) : text.color;
+    });
+    return whole;
 }
 
 }  // namespace
@@ -71,7 +107,7 @@ void Text::SetLanguage(std::string_view code) {
 
 const TextLayout& Text::Laid() const {
     TextLayout::Request request = RequestOf(*this, object->Size());
-    if (!laid || laid->request != request) laid = std::make_unique<TextLayout>(std::move(request));
+    if (!laid || laid->request != request) laid = std::make_shared<const TextLayout>(std::move(request));
     return *laid;
 }
 
@@ -83,6 +119,10 @@ std::string Text::PlainText() const {
 
 bool Text::Overflows() const {
     return !text.empty() && !Laid().Fits();
+}
+
+int Text::LineCount() const {
+    return text.empty() ? 0 : static_cast<int>(Laid().lineWidths.size());
 }
 
 float Text::PreferredWidth() const {
@@ -103,29 +143,20 @@ float Text::CaretX(size_t byte) const {
 }
 
 void Text::Draw(const Brush& brush) const {
-    if (text.empty()) return;
-    const TextLayout& layout = Laid();
-    const float scale = brush.RasterScale();
-    const float size = std::round(layout.fontSize * scale * 4) / 4;
-    std::vector<Vec2> starts;
-    for (int line = 0; line < std::ssize(layout.lineWidths); ++line)
-        starts.push_back(LineStart(layout, line, brush.rect, align));
-
-    const auto paint = [&](const GlyphStyle& style, auto colorOf) {
-        for (const auto& letter : layout.letters) {
-            if (!HasArea(letter.glyph->box)) continue;
-            const Vec2 pen = brush.Snapped(starts[letter.line] + Vec2(letter.x * layout.fontSize, 0));
-            const Rect frame = style.Frame(*letter.glyph);
-            brush.painter.Quad(GlyphPatch(brush.painter, *letter.glyph, style), brush.toPixels,
-                               {pen + frame.min / scale, pen + frame.max / scale}, brush.Faded(colorOf(letter)));
-        }
-    };
-    // All outlines first, so that none cuts into a neighbouring letter.
-    const Color ink = outlineColor.WithAlpha(outlineColor.a * color.a);
-    if (outline > 0) paint({size, outline * size, std::round(Drop * size)}, [&](const Letter&) { return ink; });
-    paint({size}, [&](const Letter& letter) {
-        return letter.color ? letter.color->WithAlpha(letter.color->a * color.a) : color;
-    });
+    if (text.empty()) {
+        shown.reset();
+        return;
+    }
+    // A text with letters missing reads as another number or word, so until all of its glyphs are in the atlas its
+    // last complete form stands in, or nothing.
+    static std::vector<Stroke> strokes;
+    if (Strokes(*this, Laid(), brush, strokes)) {
+        shown = laid;
+    } else if (!shown || shown == laid || !Strokes(*this, *shown, brush, strokes)) {
+        return;
+    }
+    for (const Stroke& stroke : strokes)
+        brush.painter.Quad(stroke.patch, brush.toPixels, stroke.rect, brush.Faded(stroke.color));
 }
 
 }  // namespace engine

@@ -27,6 +27,8 @@ public:
     std::string PlainText() const;
     // True when it does not fit its rectangle even at its smallest.
     bool Overflows() const;
+    // How many lines it is drawn on.
+    int LineCount() const;
     // The room it wants at full size: on unbroken lines, and when wrapped at its present width.
     float PreferredWidth() const;
     float PreferredHeight() const;
@@ -50,7 +52,9 @@ public:
 private:
     const TextLayout& Laid() const;
 
-    mutable std::unique_ptr<TextLayout> laid;
+    mutable std::shared_ptr<const TextLayout> laid;
+    // The last layout that was drawn with all its glyphs.
+    mutable std::shared_ptr<const TextLayout> shown;
 };
 
 }  // namespace engine

@@ -145,7 +145,7 @@ void UIPopupTutorial::SetLine(std::string line) {
 
 void UIPopupTutorial::PointAt(Ref<Spotlight> button, Ref<Object> over) {
     button->Show(over);
-    uiCursor->Click(button->object);
+    uiCursor->Click(button->Aim());
 }
 
 void UIPopupTutorial::StopPointingAt(Ref<Spotlight> button) {

@@ -6,6 +6,8 @@
 #include "engine/render/Model.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Brush.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 
@@ -263,6 +265,30 @@ TEST_F(DrawingTest, WhatAFrameMakesIsWrittenToTheAtlasBeforeTheNext) {
     for (const int x : {10, 40, 80}) EXPECT_TRUE(Shows(x, 20, Red)) << x;
     EXPECT_TRUE(Shows(50, 60, Green));
     EXPECT_EQ(made["glyph"], 1);
+}
+
+// A count that shows with a digit missing reads as another number.
+TEST_F(DrawingTest, ATextShowsWholeOrAsItLastWasWhole) {
+    const Ref<Text> text = Make("{with: Text, fontSize: 40, size: [100, 50]}")->Get<Text>();
+    overlay = [&](Painter& painter) {
+        const Mat4 place = glm::translate(Mat4(1), Vec3(50, 50, 0));
+        text->Draw({painter, place, place, text->object->LocalRect(), 1});
+    };
+    const auto frame = [&](const char* shown) {
+        text->text = shown;
+        renderer->Draw({100, 100});
+        return renderer->LastFrame().pixels;
+    };
+    const auto empty = frame("");
+    frame("10");
+    const auto ten = frame("10");
+    EXPECT_NE(ten, empty);
+    // Each new digit reaches the atlas a frame late.
+    EXPECT_EQ(frame("12"), ten);
+    EXPECT_NE(frame("12"), ten);
+    frame("");
+    EXPECT_EQ(frame("13"), empty);
+    EXPECT_NE(frame("13"), empty);
 }
 
 TEST_F(DrawingTest, ALargeSpriteIsRoughAtFirstButNeverInAScreenshot) {

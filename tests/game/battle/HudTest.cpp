@@ -2,12 +2,16 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Slider.h"
 #include "game/GameTest.h"
 #include "game/app/sound/SoundManager.h"
+#include "game/app/text/LocalizationManager.h"
 #include "game/battle/hud/UIAnimationManager.h"
+#include "game/battle/hud/UiViewRoundInfo.h"
 #include "game/battle/hud/bars/Grade.h"
 #include "game/battle/hud/bars/StatUI.h"
 #include "game/battle/hud/bars/TopHPBar.h"
+#include "game/battle/hud/settings/UiViewInGameSetting.h"
 #include "game/battle/stage/flow/GameModeManager.h"
 #include "game/battle/stage/flow/StageManager.h"
 #include "game/battle/stage/spawn/SpawnManager.h"
@@ -137,6 +141,35 @@ TEST_F(HudTest, OneGradeShowsWhateverThePowerLevel) {
         const auto& grade = *grades[shown - 1]->object;
         EXPECT_EQ(figures(grade), written);
         EXPECT_EQ(grade.Get<Visual>()->color, LocalDataBase::instance->GetColorOfPower(power));
+    }
+}
+
+TEST_F(HudTest, TheStandingIsOneLineInEveryLanguage) {
+    const auto standing = Node("textPTopRatio")->Get<Text>();
+    for (const Language language : {Language::ko, Language::en, Language::jp, Language::cn, Language::tw}) {
+        LocalizationManager::SetLanguage(language);
+        for (int round = 1; round <= rules::leagueRounds; ++round) {
+            StageManager::instance->RoundCount = round;
+            UiViewRoundInfo::instance->UpdateCurrentRoundText();
+            EXPECT_EQ(standing->LineCount(), 1) << standing->text;
+            EXPECT_FALSE(standing->Overflows()) << standing->text;
+        }
+    }
+}
+
+TEST_F(HudTest, TheSlidersShowTheSavedVolumes) {
+    const auto setting = [](const char* slider) {
+        const auto control = UiViewInGameSetting::instance->object->Find(slider)->Get<Slider>();
+        return control->Value() / control->maxValue;
+    };
+    for (const auto [music, effects] : {std::array{0.3f, 0.8f}, {0.8f, 0.2f}, {0.5f, 1.0f}}) {
+        SoundManager::instance->BGMVolume = music;
+        SoundManager::instance->SFXVolume = effects;
+        Do("click buttonSetting");
+        EXPECT_FLOAT_EQ(setting("sliderBGMVolume"), music);
+        EXPECT_FLOAT_EQ(setting("sliderSFXVolume"), effects);
+        Do("key Escape");
+        Do("until not view InGameSetting");
     }
 }
 

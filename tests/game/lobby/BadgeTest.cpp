@@ -11,6 +11,10 @@ class BadgeTest : public SignedInTest {
 protected:
     static bool IsLit(const char* button) {
         ButtonNoticeManager::RefreshButtonNotice();
+        return IsShownLit(button);
+    }
+    // As the lobby last drew it.
+    static bool IsShownLit(const char* button) {
         return ButtonNoticeManager::instance->object->Find(button)->FindChild("new")->IsActive();
     }
 };
@@ -29,6 +33,19 @@ TEST_F(BadgeTest, FollowWhatWaitsButNotDuringTheFirstTutorials) {
     EXPECT_FALSE(IsLit("buttonRankReward"));
     Player().Vip = true;
     EXPECT_TRUE(IsLit("buttonRankReward"));
+}
+
+TEST_F(BadgeTest, ARankBoxGrantedAfterItsLadderClosedPutsTheBadgeOut) {
+    Do(R"(patch {"ReceivedDailyReward": true})");
+    Do("click buttonRankReward");
+    Do("wheel -10");
+    Do("wait 1");
+    Do("click TransformRewardBox/RewardBox");
+    Do("key Escape");
+    Do("until record /record/Coin 300");
+    Do("collect any");
+    // Only the box that needs VIP is left.
+    EXPECT_FALSE(IsShownLit("buttonRankReward"));
 }
 
 TEST_F(BadgeTest, ANewHeadLightsTheDeckUntilItIsPressed) {

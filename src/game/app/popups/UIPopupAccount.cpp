@@ -36,6 +36,8 @@ void UIPopupAccount::Bind(Binder& bind) {
     bind.Field("inputPassword", inputPassword);
     bind.Field("textProblem", textProblem);
     bind.Action("FocusPassword", [this] { inputPassword->Focus(); });
+    // What was wrong no longer holds once the player changes an answer.
+    bind.Action("ForgetProblem", [this] { textProblem->text.clear(); });
     bind.Action("SignIn", [this] { Submit(false); });
     bind.Action("CreateAccount", [this] { Submit(true); });
 }

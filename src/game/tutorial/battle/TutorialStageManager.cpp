@@ -66,10 +66,13 @@ void TutorialStageManager::InitGameMode() {
 }
 
 void TutorialStageManager::RoundReady(int round) {
-    GameManager::instance->ChangeInGameGold(script.rounds.at(round - 1).gold);
     SpawnFormation(round);
     RefreshHead();
     UpdateTopHPBar();
+}
+
+void TutorialStageManager::PayRoundGold(int round) {
+    GameManager::instance->ChangeInGameGold(script.rounds.at(round - 1).gold);
 }
 
 void TutorialStageManager::SpawnFormation(int round) {

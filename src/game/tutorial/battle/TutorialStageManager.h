@@ -21,8 +21,10 @@ public:
 
     void EnableClickBump() { clickBump->Show(); }
     void DisableClickBump() { clickBump->Hide(); }
-    // Hands out the lesson's gold and places the enemy of that round.
+    // Places the enemy of that round and sets both sides up for it.
     void RoundReady(int round);
+    // Hands out that round's gold.
+    void PayRoundGold(int round);
     // The scripted purchases, from 1: four in round 1, and in round 2 the first head's twin.
     void SpawnPlayer(int number);
     void Round1SpawnKalon();

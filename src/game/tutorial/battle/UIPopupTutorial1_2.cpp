@@ -29,6 +29,9 @@ constexpr Int2 FrontCell{4, 4};
 constexpr float Beat = 0.5f;
 constexpr float SoulSeconds = 0.25f;
 constexpr float SoulScale = 2.5f;
+// The rounds whose gold the guide hands over himself: it is paid as it flies into the purse.
+constexpr int FirstGiftRound = 1;
+constexpr int SecondGiftRound = 3;
 
 TutorialStageManager& Stage() {
     return *StageManager::instance.As<TutorialStageManager>();
@@ -67,8 +70,12 @@ void UIPopupTutorial1_2::Bind(Binder& bind) {
         Stage().RoundReady(1);
         PlayerSpawnManager::instance->LockPanels();
     });
-    for (int round = 2; round <= TutorialStageManager::LastLedRound; ++round)
-        bind.Action(fmt::format("Round{}Ready", round), [round] { Stage().RoundReady(round); });
+    for (int round = 2; round <= TutorialStageManager::LastLedRound; ++round) {
+        bind.Action(fmt::format("Round{}Ready", round), [round] {
+            if (round != SecondGiftRound) Stage().PayRoundGold(round);
+            Stage().RoundReady(round);
+        });
+    }
     for (int number = 1; number <= TwinPurchase; ++number) {
         bind.Action(fmt::format("SetButtonHead{}", number), [=, this] { SetButtonHead(number); });
         bind.Action(fmt::format("ClickSpawnHead{}", number), [=, this] { ClickSpawnHead(number); });
@@ -76,9 +83,9 @@ void UIPopupTutorial1_2::Bind(Binder& bind) {
     for (const auto name : {"CursorToButtonStartWave", "CursorToButtonStartWave2", "CursorToButtonStartWave3"})
         bind.Action(name, &UIPopupTutorial1_2::CursorToButtonStartWave);
     bind.Action("ShowSoulImage", [this] { ShowSoulImage(imageSoul); });
-    bind.Action("HideSoulImage", [this] { HideSoulImage(imageSoul); });
+    bind.Action("HideSoulImage", [this] { HideSoulImage(imageSoul, FirstGiftRound); });
     bind.Action("ShowSoulImage2", [this] { ShowSoulImage(imageSoul2); });
-    bind.Action("HideSoulImage2", [this] { HideSoulImage(imageSoul2); });
+    bind.Action("HideSoulImage2", [this] { HideSoulImage(imageSoul2, SecondGiftRound); });
     bind.Action("SpawnKalon", &UIPopupTutorial1_2::SpawnKalon);
     bind.Action("CursorToKalon", &UIPopupTutorial1_2::CursorToKalon);
     bind.Action("CLickButtonStartWave", &UIPopupTutorial1_2::CLickButtonStartWave);
@@ -110,7 +117,8 @@ void UIPopupTutorial1_2::ShowSoulImage(Ref<Object> icon) {
     Tween::Scale(icon, SoulScale, SoulSeconds);
 }
 
-void UIPopupTutorial1_2::HideSoulImage(Ref<Object> icon) {
+void UIPopupTutorial1_2::HideSoulImage(Ref<Object> icon, int round) {
+    Stage().PayRoundGold(round);
     transformSoulIconStart->Hide();
     imageTextSoul->Hide();
     Tween::Move(icon, transformSoulIconStart->object->Position(), SoulSeconds);

@@ -20,7 +20,7 @@ private:
     void SetBlockers(bool shown);
 
     void ShowSoulImage(Ref<Object> icon);
-    void HideSoulImage(Ref<Object> icon);
+    void HideSoulImage(Ref<Object> icon, int round);
     void SetButtonHead(int number);
     void ClickSpawnHead(int number);
     void SpawnKalon();

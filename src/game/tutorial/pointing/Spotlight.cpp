@@ -23,6 +23,7 @@ REGISTER_COMPONENT(Spotlight);
 
 void Spotlight::Bind(Binder& bind) {
     bind.Field("over", over);
+    bind.Optional("aim", aim);
 }
 
 void Spotlight::Show(Ref<Object> widget) {

@@ -16,6 +16,8 @@ public:
     // Over that widget, or else the one that content names.
     void Show(Ref<Object> widget = nullptr);
     void Hide() { object->Hide(); }
+    // Where the hand taps: the node `aim` below it, or else its middle.
+    Ref<Object> Aim() const { return aim ? aim : object; }
 
 private:
     void LateUpdate() override;
@@ -23,6 +25,7 @@ private:
     // The name of a node of the scene.
     std::string over;
     Ref<Object> target;
+    Ref<Object> aim;
 };
 
 }  // namespace game

@@ -14,7 +14,8 @@ REGISTER_COMPONENT(UiViewInGameSetting);
 
 namespace {
 
-// The slider's value at a volume of 1. Music at its loudest is half as loud as the effects.
+// The slider's value at a volume of 1, which is its end. Unmuting puts both sliders at 10, the usual volumes: music
+// at half, effects at full.
 constexpr float musicScale = 20;
 constexpr float effectsScale = 10;
 constexpr float unmutedValue = 10;

@@ -95,7 +95,7 @@ void UiViewDecoration::AddOptions(const Tab& tab, const Catalogue& pieces, const
 }
 
 void UiViewDecoration::Choose(ButtonCustomItem& option, Writer write, const std::string& id) {
-    RefreshBtnFocus();
+    RefreshBtnFocus(option);
     option.SetSelected();
     write(id);
     UiViewMain::instance->RefreshEmblem();
@@ -103,8 +103,10 @@ void UiViewDecoration::Choose(ButtonCustomItem& option, Writer write, const std:
     RefreshEmblem();
 }
 
-void UiViewDecoration::RefreshBtnFocus() {
-    for (const Ref<ButtonCustomItem>& option : ButtonShapeList) option->SetUnSelected();
+void UiViewDecoration::RefreshBtnFocus(const ButtonCustomItem& chosen) {
+    for (const Ref<ButtonCustomItem>& option : ButtonShapeList) {
+        if (option->object->Parent() == chosen.object->Parent()) option->SetUnSelected();
+    }
 }
 
 void UiViewDecoration::ShowTab(const Tab* open) {

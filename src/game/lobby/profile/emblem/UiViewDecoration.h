@@ -36,7 +36,8 @@ private:
     template <class Button, class Catalogue>
     void AddOptions(const Tab& tab, const Catalogue& pieces, const std::string& chosenId, Writer write);
     void Choose(ButtonCustomItem& option, Writer write, const std::string& id);
-    void RefreshBtnFocus();
+    // Clears the marks of the list that holds that option.
+    void RefreshBtnFocus(const ButtonCustomItem& chosen);
     // Null closes them all.
     void ShowTab(const Tab* open);
 

@@ -9,6 +9,7 @@
 #include "game/economy/cards/HeadTexts.h"
 #include "game/economy/purchase/IAPManager.h"
 #include "game/economy/ranks/RankDataManager.h"
+#include "game/lobby/inbox/ButtonNoticeManager.h"
 #include "game/lobby/rewards/ladder/UiViewRankReward.h"
 #include "game/lobby/rewards/pool/QueuePoolManager.h"
 
@@ -34,6 +35,8 @@ void StoreOpened(int rank, bool premium) {
     if (!box) return Log::Error("{} {} ", premium ? "PremiumRewardDataList" : "RewardDataList", rank);
     box->IsRewardBoxOpened = true;
     StoredBoxes(premium).UploadData();
+    // The grant may come after the ladder has closed and drawn the badges.
+    ButtonNoticeManager::RefreshButtonNotice();
 }
 
 }  // namespace
