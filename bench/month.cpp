@@ -72,10 +72,10 @@ std::string DeckClasses() {
 
 void Print(int number, const Day& day) {
     const UserData& player = Player();
-    fmt::print("{:3}  {:8}  {:5}  {:6}  {:4}  {:3}  {:29}  {:4.0f}%  {:5}  {:5}  {:6}  {:5}  {:8}  {:5}\n", number,
-               fmt::format("{:2}", fmt::join(day.league, " ")), day.arena, player.MMR, player.Level, day.classUps,
-               DeckClasses(), (player.GetKingHeadBuffResult() - 1) * 100, HeadsOwned(), day.bossTries,
-               player.CurrentBossLevel, player.Coin, player.Crystal, player.Wing);
+    fmt::print("{:3}  {:8}  {:5}  {:6}  {:4}  {:6}  {:3}  {:29}  {:4.0f}%  {:5}  {:5}  {:6}  {:5}  {:8}  {:5}\n",
+               number, fmt::format("{:2}", fmt::join(day.league, " ")), day.arena, player.MMR, player.Level,
+               player.Medal, day.classUps, DeckClasses(), (player.GetKingHeadBuffResult() - 1) * 100, HeadsOwned(),
+               day.bossTries, player.CurrentBossLevel, player.Coin, player.Crystal, player.Wing);
     std::fflush(stdout);
 }
 
@@ -123,7 +123,8 @@ int main(int argc, char** argv) try {
     driver.Do("click SignInAnonymous");
 
     fmt::print(
-        "day  league    arena  rating  rank  ups  deck (head:class)              might  heads  tries  bosses  coins  "
+        "day  league    arena  rating  rank  medals  ups  deck (head:class)              might  heads  tries  bosses  "
+        "coins  "
         "crystals  wings\n");
     std::vector<Day> days;
     for (int number = 1; number <= length; ++number) {

@@ -91,7 +91,7 @@ struct Backend::Services {
           heads(rules::HeadTable::Load(options.content)),
           catalogue(rules::Catalogue::Load(options.content)),
           store(OpenStore(options)),
-          league(*store, clock, heads, options.content / "server/bots.yaml"),
+          bots(options.content / "server/bots.yaml", heads),
           calendar(*store, clock, heads, catalogue, options.content / "server/calendar.yaml"),
           analytics(options.data, clock) {}
 
@@ -155,10 +155,11 @@ struct Backend::Services {
     const rules::Catalogue catalogue;
     const std::unique_ptr<Store> store;
     Accounts accounts{*store, clock, rolls};
-    Database database{*store, clock};
+    Database database{*store, clock, [this](Millis now) { return bots.Ranking(now); }};
     Watches watches{*store};
     Shop shop{*store, heads, catalogue};
-    League league;
+    const Bots bots;
+    League league{*store, clock, heads, bots};
     Calendar calendar;
     Analytics analytics;
 };

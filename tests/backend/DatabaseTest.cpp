@@ -173,7 +173,7 @@ TEST_P(Database, RankingsGiveTheLastTenInAscendingOrder) {
 
     backend->Put("rank", "ranklist", "null");
     ASSERT_EQ(ann.Put("rank/ranklist/" + ann.uid, SampleRankingEntry(1)), 200);
-    EXPECT_EQ(keys("orderBy=UserDataMin/Medal&last=10"), ann.uid + " ");
+    EXPECT_EQ(keys("orderBy=$key&last=10"), ann.uid + " ");
 }
 
 TEST_P(Database, RacingBossCountsAreAllKept) {

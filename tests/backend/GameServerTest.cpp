@@ -1,7 +1,9 @@
+#include <fstream>
 #include <future>
 #include <set>
 
 #include "backend/BackendTest.h"
+#include "backend/game/Bots.h"
 #include "rules/Battle.h"
 #include "rules/Box.h"
 #include "rules/HeadTable.h"
@@ -219,6 +221,75 @@ TEST_P(GameServer, MedalsAddUpByRegion) {
         EXPECT_EQ(ann.Call("trophy/set", {{"regionId", region}, {"count", count}}).status, status);
     }
     EXPECT_EQ(backend->Get("rank", "RegionMedals").body, R"({"Blue":7,"Red":1})");
+}
+
+// The league ranking's ten, from the bottom up.
+json Ranking(const Player& player) {
+    return player.Get("rank/ranklist?orderBy=UserDataMin/Medal&last=10").body;
+}
+
+TEST_P(GameServer, TheLeaguesBotsFillTheRankingUntilPlayersDo) {
+    const Player ann = SignIn("ann");
+    const json fresh = Ranking(ann);
+    ASSERT_EQ(fresh.size(), 10);
+    std::map<std::string, json> ranked;
+    for (const json& entry : fresh) {
+        const std::string& key = entry[0];
+        EXPECT_TRUE(key.starts_with("bot-")) << key;
+        EXPECT_EQ(ann.Get("unique-static-a/UserDataMin/" + key).body, nullptr);
+        ranked[entry[1]["UserDataMin"]["NickName"]] = entry[1]["UserDataMin"];
+    }
+    EXPECT_EQ(Ranking(ann), fresh);
+    EXPECT_EQ(Ranking(Player{Open().get(), ann.uid, ann.token}), fresh);
+
+    // Those met in the league are those of the ranking.
+    int met = 0;
+    for (int run = 0; run < 10; ++run) {
+        for (const json& board : Opponents(ann)) {
+            const json& bot = board["USER_DATA_MIN"];
+            if (!ranked.contains(bot["NickName"])) continue;
+            ++met;
+            EXPECT_EQ(bot["EmblemData"], ranked[bot["NickName"]]["EmblemData"]);
+            EXPECT_EQ(bot["Region"], ranked[bot["NickName"]]["Region"]);
+        }
+    }
+    EXPECT_GT(met, 10);
+
+    // A player climbs among them, and nobody is pushed out by a bot.
+    const int ninth = fresh[1][1]["UserDataMin"]["Medal"];
+    ASSERT_EQ(ann.Put("rank/ranklist/" + ann.uid, SampleRankingEntry(ninth + 1)), 200);
+    json climbed = Ranking(ann);
+    ASSERT_EQ(climbed.size(), 10);
+    EXPECT_EQ(climbed[1][0], ann.uid);
+    EXPECT_EQ(climbed[0], fresh[1]);
+    EXPECT_EQ(json::parse(backend->Get("rank", "ranklist").body), (json{{ann.uid, SampleRankingEntry(ninth + 1)}}));
+
+    // Their medals move from one day to the next.
+    now += day;
+    const json tomorrow = Ranking(ann);
+    EXPECT_NE(tomorrow, climbed);
+    EXPECT_TRUE(
+        std::ranges::is_sorted(tomorrow, {}, [](const json& entry) { return entry[1]["UserDataMin"]["Medal"]; }));
+
+    json players;
+    for (int i = 0; i < 10; ++i) players[fmt::format("u{}", i)] = SampleRankingEntry(i);
+    ASSERT_EQ(backend->Put("rank", "ranklist", players.dump()).status, 200);
+    for (const json& entry : Ranking(ann)) EXPECT_FALSE(entry[0].get<std::string>().starts_with("bot-")) << entry;
+}
+
+TEST(RankingBots, StayOutWhenTheOperatorSaysSo) {
+    const std::filesystem::path content = BuildFolder() / "content";
+    const auto heads = rules::HeadTable::Load(content);
+    std::stringstream shipped;
+    shipped << std::ifstream(content / "server/bots.yaml").rdbuf();
+    const std::string text = shipped.str();
+    const std::size_t best = text.find("ranking: {best: ");
+    ASSERT_NE(best, std::string::npos);
+    const TempFolder folder;
+    folder.Write("bots.yaml", text.substr(0, best) + "ranking: {best: 0" + text.substr(text.find(',', best)));
+
+    EXPECT_FALSE(Bots(content / "server/bots.yaml", heads).Ranking(day).empty());
+    EXPECT_TRUE(Bots(folder.path / "bots.yaml", heads).Ranking(day).empty());
 }
 
 TEST(SeededBackend, RepeatsItsRollsButNotItsSecrets) {

@@ -1,5 +1,7 @@
 // The game's own client against the real quarnel-server, over TLS.
 
+#include <nlohmann/json.hpp>
+
 #include <csignal>
 
 #include "WorldTest.h"
@@ -75,10 +77,11 @@ TEST_F(RealServerTest, TheClientSavesReadsAndWatches) {
     for (const int status : {200, 412}) {
         EXPECT_EQ(Await([&](auto done) { database.Put(record, R"({"Coin":0})", done, read.etag); }).status, status);
     }
-    EXPECT_EQ(Await([&](auto done) {
-                  database.GetLast10({"rank", "ranklist"}, "/UserDataMin/Medal", done);
-              }).body,
-              "[]");
+    // A new server's ranking is the league's bots.
+    const Response ranking = Await([&](auto done) {
+        database.GetLast10({"rank", "ranklist"}, "/UserDataMin/Medal", done);
+    });
+    EXPECT_EQ(nlohmann::json::parse(ranking.body).size(), 10) << ranking.body;
 
     server->Stop(SIGKILL);
     EXPECT_EQ(Await([&](auto done) { database.Get(record, done); }).status, 0);

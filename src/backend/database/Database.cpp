@@ -125,9 +125,12 @@ Response Database::Query(const Path& path, const Target& target) {
     Require(*count <= maxQueryCount && (byKey || Split(parameter("orderBy"), '/') == scoreKeys),
             "only the last ten by key or by medals can be read");
 
+    // Bots have medals, but no keys that mean anything.
+    const StandIns standIns = child.kind == RecordKind::RankingEntry && !byKey ? rankingStandIns(clock()) : StandIns();
     Response response;
-    store.Read(
-        [&](Sql& sql) { response.body = LoadLast(sql, path, byKey ? Order::ByKey : Order::ByScore, int(*count)); });
+    store.Read([&](Sql& sql) {
+        response.body = LoadLast(sql, path, byKey ? Order::ByKey : Order::ByScore, int(*count), standIns);
+    });
     return response;
 }
 

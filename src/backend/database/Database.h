@@ -6,13 +6,18 @@
 #include "backend/Text.h"
 #include "backend/accounts/Caller.h"
 #include "backend/database/Layout.h"
+#include "backend/database/Records.h"
 #include "backend/store/Store.h"
 
 namespace backend {
 
 class Database {
 public:
-    Database(Store& store, const Clock& clock) : store(store), clock(clock) {}
+    // The ranking's stand-ins on the day of a moment.
+    using RankingStandIns = std::function<StandIns(Millis now)>;
+
+    Database(Store& store, const Clock& clock, RankingStandIns rankingStandIns)
+        : store(store), clock(clock), rankingStandIns(std::move(rankingStandIns)) {}
 
     Response Read(const Caller& caller, const Path& path);
     Response Query(const Path& path, const Target& target);
@@ -21,6 +26,7 @@ public:
 private:
     Store& store;
     const Clock& clock;
+    RankingStandIns rankingStandIns;
 };
 
 }  // namespace backend

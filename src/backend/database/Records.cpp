@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <ranges>
+
 #include "backend/Message.h"
 #include "backend/Refusal.h"
 #include "backend/Text.h"
@@ -81,14 +84,37 @@ Json Rewritten(Json record, const Place& place, Json value) {
     return record;
 }
 
-std::string LoadLast(Sql& sql, const Path& branch, Order order, int count) {
-    constexpr Statement byKey = "SELECT name, value FROM records WHERE parent = $1 ORDER BY name DESC LIMIT $2";
+std::string LoadLast(Sql& sql, const Path& branch, Order order, int count, const StandIns& standIns) {
+    constexpr Statement byKey = "SELECT name, score, value FROM records WHERE parent = $1 ORDER BY name DESC LIMIT $2";
     constexpr Statement byScore =
-        "SELECT name, value FROM records WHERE parent = $1 AND score IS NOT NULL "
+        "SELECT name, score, value FROM records WHERE parent = $1 AND score IS NOT NULL "
         "ORDER BY score DESC, name DESC LIMIT $2";
+    struct Child {
+        std::string name;
+        std::int64_t score = 0;
+        std::string value;
+    };
+    const auto greater = [order](const Child& a, const Child& b) {
+        return order == Order::ByScore ? std::tie(a.score, a.name) > std::tie(b.score, b.name) : a.name > b.name;
+    };
+
+    std::vector<Child> children;
+    for (Row& row : sql.Run(order == Order::ByKey ? byKey : byScore, {Join(branch), count})) {
+        children.push_back({std::move(row.columns[0]), row.Number(1), std::move(row.columns[2])});
+    }
+    std::vector<Child> extra;
+    for (const auto& [key, value] : standIns) {
+        const Json& score = NodeAt(value, scoreKeys);
+        extra.push_back({NameOf({key}), score.is_number_integer() ? score.get<std::int64_t>() : 0, value.dump()});
+    }
+    std::ranges::sort(extra, greater);
+    extra.resize(std::min(extra.size(), static_cast<std::size_t>(count) - children.size()));
+    children.insert(children.end(), extra.begin(), extra.end());
+    std::ranges::sort(children, greater);
+
     std::vector<std::string> pairs;
-    for (const Row& row : sql.Run(order == Order::ByKey ? byKey : byScore, {Join(branch), count})) {
-        pairs.insert(pairs.begin(), fmt::format("[\"{}\",{}]", KeyOf(row.Text(0)), row.Text(1)));
+    for (const Child& child : children | std::views::reverse) {
+        pairs.push_back(fmt::format("[\"{}\",{}]", KeyOf(child.name), child.value));
     }
     return fmt::format("[{}]", fmt::join(pairs, ","));
 }

@@ -44,8 +44,11 @@ std::string LoadWatched(Sql& sql, const Path& record);
 Json Rewritten(Json record, const Place& place, Json value);
 
 enum class Order { ByKey, ByScore };
-// The greatest children of a branch, as the text of [[key, value], ...] in ascending order.
-std::string LoadLast(Sql& sql, const Path& branch, Order order, int count);
+// Children of a branch that are not stored, by key.
+using StandIns = std::vector<std::pair<std::string, Json>>;
+// The greatest children of a branch, as the text of [[key, value], ...] in ascending order. Where the branch holds
+// fewer than `count`, the greatest of the stand-ins make up the number; they never push a stored child out.
+std::string LoadLast(Sql& sql, const Path& branch, Order order, int count, const StandIns& standIns = {});
 
 std::vector<std::pair<Path, Json>> LoadAllBeneath(Sql& sql, const Path& branch);
 

@@ -33,6 +33,20 @@ std::vector<Board::Buff> RandomBuffs(rules::Dice& dice) {
     return buffs;
 }
 
+// A bot's own draws, the same on every server and in every build.
+rules::Dice DiceOf(std::string_view name, std::uint64_t salt = 0) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+    return rules::Dice(hash ^ salt * 0x9e3779b97f4a7c15);
+}
+
+// The highest level whose opponents are served with no more medals than these.
+int LevelOf(int medals) {
+    int level = 1;
+    while (level < rules::maxPlayerLevel && 2 * (level + 1) * level <= medals) ++level;
+    return level;
+}
+
 // A bot that tries harder has more of its gold to spend.
 int Budget(int round, double firstRoundEffort, double finalEffort) {
     int earned = 0;
@@ -49,12 +63,21 @@ Bots::Bots(const std::filesystem::path& file, const rules::HeadTable& heads) : h
                     rules::ReadRarity(row["rarest"]), row["effort"][0].as<double>(), row["effort"][1].as<double>()};
     };
     rules::ReadTableFile(file, [&](const YAML::Node& root) {
-        names = root["names"].as<decltype(names)>();
-        emblemParts = root["emblems"].as<decltype(emblemParts)>();
+        const auto names = root["names"].as<std::vector<std::string>>();
+        const auto emblemParts = root["emblems"].as<std::map<std::string, std::vector<std::string>>>();
+        // The regions in turn, so that each has its share of the bots.
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            commanders.push_back(Identity(names[i], regionNames[1 + i % (std::size(regionNames) - 1)], emblemParts));
+        }
         classUpRounds = root["classUpRounds"].as<decltype(classUpRounds)>();
         for (const YAML::Node& row : root["tiers"]) tiers.push_back(readTier(row));
         arena = readTier(root["arena"]);
-        if (names.size() < rules::leagueRounds || tiers.empty()) throw std::runtime_error("too few names or tiers");
+        const YAML::Node& ranking = root["ranking"];
+        bestMedals = ranking["best"].as<int>();
+        medalRatio = ranking["ratio"].as<double>();
+        medalWander = ranking["wander"].as<double>();
+        if (commanders.size() < rules::leagueRounds || tiers.empty())
+            throw std::runtime_error("too few names or tiers");
     });
     if (heads.Collectable(Rarity::Normal).size() < rules::deckHeads || heads.Collectable(Rarity::Legendary).empty()) {
         throw std::runtime_error("the head table has too few collectable heads for a deck");
@@ -66,7 +89,7 @@ std::vector<Board> Bots::League(Mode mode, Standing standing, rules::Dice& dice)
     for (const Tier& each : tiers) {
         if (standing.rating >= each.rating) tier = &each;
     }
-    std::vector<std::string> drawn = names;
+    std::vector<Json> drawn = commanders;
     dice.Shuffle(drawn);
 
     std::vector<Board> boards;
@@ -117,13 +140,38 @@ std::vector<const HeadInfo*> Bots::PickDeck(Rarity rarest, rules::Dice& dice) co
     return pool;
 }
 
-Json Bots::Summary(const std::string& name, Standing standing, int round, rules::Dice& dice) const {
-    Json summary;
-    summary["NickName"] = name;
+StandIns Bots::Ranking(Millis now) const {
+    StandIns entries;
+    if (bestMedals <= 0) return entries;
+    double share = 1;
+    for (Json summary : commanders) {
+        const std::string name = summary["NickName"];
+        rules::Dice dice = DiceOf(name, now / day);
+        const int usual = static_cast<int>(std::lround(bestMedals * share));
+        const int swing = static_cast<int>(usual * medalWander);
+        const int medals = usual - swing + dice.Below(2 * swing + 1);
+        summary["ID"] = "";
+        summary["Level"] = LevelOf(medals);
+        summary["Medal"] = medals;
+        entries.emplace_back("bot-" + name, Json{{"UserDataMin", std::move(summary)}});
+        share *= medalRatio;
+    }
+    return entries;
+}
+
+Json Bots::Summary(Json summary, Standing standing, int round, rules::Dice& dice) const {
     const int level = std::clamp(standing.level + round / 4 - dice.Below(2), 1, rules::maxPlayerLevel);
     summary["Level"] = level;
     summary["Medal"] = 2 * level * (level - 1) + dice.Below(4 * level);
-    summary["Region"] = regionNames[1 + dice.Below(std::size(regionNames) - 1)];
+    return summary;
+}
+
+Json Bots::Identity(const std::string& name, std::string_view region,
+                    const std::map<std::string, std::vector<std::string>>& emblemParts) {
+    rules::Dice dice = DiceOf(name);
+    Json summary;
+    summary["NickName"] = name;
+    summary["Region"] = region;
     Json& emblem = summary["EmblemData"];
     emblem["IsEmblemSingleColor"] = dice.Chance(0.5);
     for (const auto& [part, ids] : emblemParts) emblem[part] = dice.Pick(ids);

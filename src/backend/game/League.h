@@ -14,8 +14,8 @@ Standing StandingOf(Store& store, const Caller& caller);
 
 class League {
 public:
-    League(Store& store, const Clock& clock, const rules::HeadTable& heads, const std::filesystem::path& botsFile)
-        : store(store), clock(clock), heads(heads), bots(botsFile, heads) {}
+    League(Store& store, const Clock& clock, const rules::HeadTable& heads, const Bots& bots)
+        : store(store), clock(clock), heads(heads), bots(bots) {}
 
     Json Opponents(const Caller& caller, const Json& body, rules::Dice dice);
     void RecordResult(const Caller& caller, const Json& body, rules::Dice dice);
@@ -25,7 +25,7 @@ private:
     Store& store;
     const Clock& clock;
     const rules::HeadTable& heads;
-    Bots bots;
+    const Bots& bots;
 };
 
 }  // namespace backend

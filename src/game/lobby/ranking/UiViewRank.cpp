@@ -20,6 +20,7 @@ void UiViewRank::Bind(Binder& bind) {
 
 void UiViewRank::EnableCanvas() {
     UIView::EnableCanvas();
+    // One that failed or found nobody is tried again at the next opening.
     if (!DBRank::instance->RankData.empty() || LoadRankData) return UpdateContent();
 
     objLoading->Show();
@@ -31,6 +32,10 @@ void UiViewRank::EnableCanvas() {
 }
 
 void UiViewRank::EndLoading() {
+    LoadRankData = false;
+    NetworkManager& network = *NetworkManager::instance;
+    network.ActionSuccessLoadRankDatas.Unsubscribe(this);
+    network.ActionFailLoadRankDatas.Unsubscribe(this);
     objLoading->Hide();
     if (object->IsActive()) UpdateContent();
 }

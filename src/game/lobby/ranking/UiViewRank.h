@@ -1,4 +1,4 @@
-// The league's best players, by medals. They are fetched when it first opens, and kept from then on.
+// The league's best players, by medals. They are fetched when it opens with none in hand, and kept from then on.
 #pragma once
 
 #include "game/app/ui/UIView.h"
@@ -19,6 +19,7 @@ private:
     Ref<Object> transformRankItemContainer;
     Ref<Object> objLoading;
     Ref<Object> objEmpty;
+    // A load is under way.
     bool LoadRankData = false;
 };
 

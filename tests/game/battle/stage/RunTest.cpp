@@ -2,6 +2,7 @@
 #include "game/battle/stage/LeagueTest.h"
 #include "game/battle/stage/flow/GameManager.h"
 #include "game/battle/stage/world/WorldManager.h"
+#include "game/battle/units/kinds/LifeObjectPriest.h"
 
 namespace {
 
@@ -31,8 +32,10 @@ TEST_F(RunTest, NobodyLeavesTheFloorOrIdlesBesideAnEnemy) {
         Watch([&](LifeObjectBase& unit) {
             const Vec3 at = unit.Position();
             EXPECT_LT(glm::distance(WorldManager::instance->GetWorldInsidePosition(at), at), 0.01f) << unit.Index;
-            const bool couldStrike = !unit.isInStun && !unit.IsUntouchable && !unit.isInAttackAction &&
-                                     !unit.isInSkillAction && unit.FindNearest([&](const LifeObjectBase& other) {
+            // Those that support allies never look for an enemy.
+            const bool couldStrike = !dynamic_cast<const LifeObjectPriest*>(&unit) && !unit.isInStun &&
+                                     !unit.IsUntouchable && !unit.isInAttackAction && !unit.isInSkillAction &&
+                                     unit.FindNearest([&](const LifeObjectBase& other) {
                                          return unit.IsValidEnemy(other) && unit.DistanceTo(other) < beside;
                                      });
             idle[&unit] = couldStrike ? idle[&unit] + Time::Delta() : 0;
