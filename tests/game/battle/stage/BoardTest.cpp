@@ -71,6 +71,37 @@ TEST_F(BoardTest, ALockCancelsTheDrag) {
     EXPECT_LT(glm::distance(picked->Position(), Place(player, {1, 1})), 0.01f);
 }
 
+// On a full board a press anywhere in a cell's square, by its middle or near any of its edges, takes that cell's head,
+// on every shape of screen: no head reaches over the cell behind its own.
+TEST_F(BoardTest, APressTakesTheHeadOfTheCellUnderTheFinger) {
+    Enter();
+    for (const std::string_view size : {"1560x720", "960x720", "1680x720"}) {
+        Do(fmt::format("resize {}", size));
+        ClearBoards();
+        std::vector<std::pair<Unit, Int2>> cells;
+        for (int index = 0; index < 16; ++index) {
+            const Int2 cell{index / 4 + 1, index % 4 + 1};
+            cells.emplace_back(Spawn(player, (index < 8 ? 100 : 192) + index, cell), cell);
+        }
+        for (const auto& [unit, cell] : cells) {
+            for (const Vec3 offset :
+                 {Vec3(0), Vec3(0, 0, -1.2f), Vec3(0, 0, 1.2f), Vec3(-1.2f, 0, 0), Vec3(1.2f, 0, 0)}) {
+                SCOPED_TRACE(fmt::format("{} cell ({}, {}) by ({}, {})", size, cell.x, cell.y, offset.x, offset.z));
+                const Vec2 at = launch::SimplePlayer::OnScreen(Board(player).FindHeadPanel(cell)->Middle() + offset);
+                Do(fmt::format("press {} {}", at.x, at.y));
+                Do(fmt::format("move {} {}", at.x + 40, at.y));
+                Do("wait 0.1");
+                std::vector<Int2> taken;
+                for (const auto& [each, home] : cells) {
+                    if (glm::distance(each->Position(), Place(player, home)) > 0.5f) taken.push_back(home);
+                }
+                Do("release");
+                EXPECT_EQ(taken, std::vector<Int2>{cell});
+            }
+        }
+    }
+}
+
 TEST_F(BoardTest, JumpersLandByTheRearmostOrForemostHeadOfTheirRowAndNeverTogether) {
     Enter();
     ClearBoards();
