@@ -74,9 +74,14 @@ private:
         std::vector<SolidVertex> vertices;
         std::vector<uint32_t> indices;
     };
+    // What a flat thing is sorted by: its group's order and depth, or without a group its own; then its own.
+    struct Stacking {
+        int order = 0;
+        float depth = 0;
+    };
     struct Quad {
-        int order;
-        float depth;
+        Stacking outer;
+        Stacking own;
         Patch patch;
         std::array<FlatVertex, 4> corners;
     };
@@ -92,6 +97,8 @@ private:
     Solids opaqueUnlit;
     Solids translucent;
     std::vector<Quad> quads;
+    // Of the FlatGroup that is being gathered.
+    std::optional<Stacking> group;
 };
 
 }  // namespace engine
