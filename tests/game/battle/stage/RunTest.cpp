@@ -89,7 +89,7 @@ TEST_F(RunTest, UnitsOnOneSpotAreEasedApartInAFight) {
     ASSERT_TRUE(driver.StepUntil([&] { return first->isInAttackAction && second->isInAttackAction; }, 10));
     second->object->SetPosition(first->Position() + Vec3(0.1f, 0, 0));
     Do("wait 1");
-    EXPECT_GT(first->DistanceTo(*second), 2.3f);
+    EXPECT_GT(first->DistanceTo(*second), 1.9f);
 }
 
 TEST(SeedTest, TheSameSeedGivesTheSameRunDrawnOrNot) {

@@ -9,11 +9,9 @@
 namespace game {
 namespace {
 
-// Middle to middle, what walkers keep between each other; a push, a landing or two units that stop side by side can
-// bring them nearer, and are undone. Allies keep a little more, about a head's width with its hands; foes must stay
-// within a blow's reach.
-constexpr float foeSpacing = 2;
-constexpr float allySpacing = 2.4f;
+// Middle to middle, what walkers keep between each other, and well within a blow's reach. A push, a landing or two
+// units that stop side by side can bring them nearer, and are undone.
+constexpr float unitSpacing = 2;
 // The share of such an overlap that is undone each second.
 constexpr float separationRate = 6;
 
@@ -50,13 +48,12 @@ void WorldManager::Update() {
             LifeObjectBase& b = *standing[j];
             const Vec3 apart = (a.Position() - b.Position()) * Vec3(1, 0, 1);
             const float distance = glm::length(apart);
-            const float spacing = a.IsEnemy == b.IsEnemy ? allySpacing : foeSpacing;
-            if (distance >= spacing) continue;
+            if (distance >= unitSpacing) continue;
             // Two on one spot part along the line between the sides.
             const Vec3 away = distance > 0.001f ? apart / distance : Vec3(a.IsEnemy ? 1 : -1, 0, 0);
             // A walker steps aside for one that stands, and two of a kind share the step.
             const float aYields = IsWalking(a) == IsWalking(b) ? 0.5f : IsWalking(a) ? 1 : 0;
-            const Vec3 step = away * ((spacing - distance) * share);
+            const Vec3 step = away * ((unitSpacing - distance) * share);
             a.object->SetPosition(GetWorldInsidePosition(a.Position() + step * aYields));
             b.object->SetPosition(GetWorldInsidePosition(b.Position() - step * (1 - aYields)));
         }
