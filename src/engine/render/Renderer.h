@@ -3,12 +3,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/render/Bitmap.h"
 
 namespace engine {
 
 class Gpu;
+class Object;
 class Painter;
 
 class Renderer {
@@ -26,6 +28,9 @@ public:
     int DrawCalls() const;
     // A complete, multisampled frame: `renderer.Screenshot(size).SavePng(file)`.
     Bitmap Screenshot(Int2 size);
+    // Where the first camera would draw an object and all below it, in pixels from the bottom left of a window of that
+    // size; none when nothing of it would show.
+    std::optional<Rect> Outline(const Object& top, Int2 size);
 
     // Set by the canvases.
     static inline void (*paintBackground)(Painter&) = nullptr;

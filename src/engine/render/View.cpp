@@ -148,6 +148,21 @@ void View::AddQuad(const FlatDrawable& owner, const Sprite& sprite, float scale,
     quads.push_back(quad);
 }
 
+std::optional<Rect> View::Drawn() const {
+    std::optional<Rect> bounds;
+    const auto add = [&](Vec3 position) {
+        const Vec2 point(position);
+        bounds = bounds ? Rect{glm::min(bounds->min, point), glm::max(bounds->max, point)} : Rect{point, point};
+    };
+    for (const Solids* solids : {&opaque, &opaqueUnlit, &translucent}) {
+        for (const uint32_t index : solids->indices) add(solids->vertices[index].position);
+    }
+    for (const Quad& quad : quads) {
+        for (const FlatVertex& corner : quad.corners) add(corner.position);
+    }
+    return bounds;
+}
+
 void View::Draw(std::optional<Color> background) {
     if (!covered && !background) return;
     gpu.BeginDepth(background ? clip : Intersection(clip, {covered->min - 1.0f, covered->max + 1.0f}));

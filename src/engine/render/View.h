@@ -59,6 +59,8 @@ public:
     // Everything there, whatever its layer.
     void Gather(const Object& top, float opacity);
     void Draw(std::optional<Color> background = {});
+    // Round all that was gathered, to the pixel.
+    std::optional<Rect> Drawn() const;
 
     // Its mesh for that size, or the other one until there is time to make it.
     void AddSculpture(Sculpture& sculpture, const Placement& placement);

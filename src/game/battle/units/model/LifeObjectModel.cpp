@@ -22,7 +22,7 @@ constexpr float growthPerMergeLevel = 0.05f;
 
 // Between fights a plain head stands at this share of its size, so that it fits its cell with its stars under it.
 // Leaders and merged heads keep a little of their greater size.
-constexpr float placementSize = 0.74f;
+constexpr float placementSize = 0.73f;
 constexpr float placementGrowth = 0.3f;
 // Seconds that it takes to grow to its full size when a fight starts, and to shrink back.
 constexpr float resizeTime = 0.35f;
