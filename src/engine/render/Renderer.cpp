@@ -85,6 +85,15 @@ Bitmap Renderer::LastFrame() const {
     return targets->frame->Read();
 }
 
+std::optional<Rect> Renderer::Outline(const Object& top, Int2 size) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    gpu->budget = FrameBudget(true);
+    View view(*gpu, camera->WorldToPixels(size), {Vec2(0), Vec2(size)});
+    view.Gather(top, *camera);
+    return view.Drawn();
+}
+
 void Renderer::DrawFrame(Int2 size, bool multisampled, bool complete) {
     size = glm::max(size, 1);
     gpu->drawCalls = 0;

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/render/Bitmap.h"
 
 namespace engine {
 
 class Gpu;
+class Object;
 class Painter;
 
 class Renderer {
@@ -28,6 +30,9 @@ public:
     Bitmap Screenshot(Int2 size);
     // The last frame as it was drawn, complete or not.
     Bitmap LastFrame() const;
+    // Where the first camera would draw an object and all below it, in pixels from the bottom left of a window of that
+    // size; none when nothing of it would show.
+    std::optional<Rect> Outline(const Object& top, Int2 size);
 
     // Set by the canvases.
     static inline void (*paintBackground)(Painter&) = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraFacing.h"
+#include "engine/render/FlatGroup.h"
 #include "engine/render/Model.h"
 #include "engine/render/SpritePatch.h"
 #include "engine/render/mesh/Sculpture.h"
@@ -53,6 +54,10 @@ void View::Visit(const Object& object, Placement placement, const Camera* camera
     if (const auto facing = object.Get<CameraFacing>()) {
         placement.worldToPixels = facing->Turned(placement.worldToPixels);
     }
+    const std::optional<Stacking> outer = group;
+    if (const auto stack = object.Get<FlatGroup>(); stack && !group) {
+        group = Stacking{stack->order, (placement.worldToPixels * object.Matrix())[3].z};
+    }
     for (const auto& component : object.Components()) {
         const auto* drawable = dynamic_cast<const Drawable*>(component.get());
         if (!drawable) continue;
@@ -64,6 +69,7 @@ void View::Visit(const Object& object, Placement placement, const Camera* camera
         if (seen && drawable->enabled) Guard([&] { drawable->Draw(*this, placement); });
     }
     for (int i = 0; i < object.ChildCount(); ++i) Visit(*object.Child(i), placement, camera, seen);
+    group = outer;
 }
 
 bool View::Admit(Rect bounds) {
@@ -127,17 +133,34 @@ void View::AddMesh(const Mesh& mesh, const Placement& placement) {
 }
 
 void View::AddQuad(const FlatDrawable& owner, const Sprite& sprite, float scale, const std::array<Corner, 4>& corners) {
-    Quad quad{.order = owner.order, .depth = 0};
+    Quad quad{.own = {.order = owner.order}};
     Rect bounds{corners[0].position, corners[0].position};
     for (int i = 0; i < 4; ++i) {
         const Vec3 position = corners[i].position - Vec3(0, 0, owner.nearer * pixelsPerUnit);
         quad.corners[i] = {position, corners[i].uv, Pack(corners[i].color, owner.glow)};
-        quad.depth += position.z;
+        quad.own.depth += position.z;
         bounds = {glm::min(bounds.min, Vec2(position)), glm::max(bounds.max, Vec2(position))};
     }
-    if (!std::isfinite(quad.depth) || !Admit(bounds)) return;
+    quad.own.depth /= 4;
+    if (!std::isfinite(quad.own.depth) || !Admit(bounds)) return;
+    quad.outer = group.value_or(quad.own);
     quad.patch = SpritePatch(gpu, sprite, scale);
     quads.push_back(quad);
+}
+
+std::optional<Rect> View::Drawn() const {
+    std::optional<Rect> bounds;
+    const auto add = [&](Vec3 position) {
+        const Vec2 point(position);
+        bounds = bounds ? Rect{glm::min(bounds->min, point), glm::max(bounds->max, point)} : Rect{point, point};
+    };
+    for (const Solids* solids : {&opaque, &opaqueUnlit, &translucent}) {
+        for (const uint32_t index : solids->indices) add(solids->vertices[index].position);
+    }
+    for (const Quad& quad : quads) {
+        for (const FlatVertex& corner : quad.corners) add(corner.position);
+    }
+    return bounds;
 }
 
 void View::Draw(std::optional<Color> background) {
@@ -147,8 +170,12 @@ void View::Draw(std::optional<Color> background) {
     gpu.DrawSolids(opaque.vertices, opaque.indices, Gpu::Finish::Lit);
     gpu.DrawSolids(opaqueUnlit.vertices, opaqueUnlit.indices, Gpu::Finish::Unlit);
 
-    std::stable_sort(quads.begin(), quads.end(), [](const Quad& a, const Quad& b) {
+    const auto below = [](const Stacking& a, const Stacking& b) {
         return a.order != b.order ? a.order < b.order : a.depth > b.depth;
+    };
+    std::stable_sort(quads.begin(), quads.end(), [&](const Quad& a, const Quad& b) {
+        if (below(a.outer, b.outer) || below(b.outer, a.outer)) return below(a.outer, b.outer);
+        return below(a.own, b.own);
     });
     for (const Quad& quad : quads) gpu.AddFlat(quad.patch, quad.corners);
 

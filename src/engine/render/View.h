@@ -59,6 +59,8 @@ public:
     // Everything there, whatever its layer.
     void Gather(const Object& top, float opacity);
     void Draw(std::optional<Color> background = {});
+    // Round all that was gathered, to the pixel.
+    std::optional<Rect> Drawn() const;
 
     // Its mesh for that size, or the other one until there is time to make it.
     void AddSculpture(Sculpture& sculpture, const Placement& placement);
@@ -74,9 +76,14 @@ private:
         std::vector<SolidVertex> vertices;
         std::vector<uint32_t> indices;
     };
+    // What a flat thing is sorted by: its group's order and depth, or without a group its own; then its own.
+    struct Stacking {
+        int order = 0;
+        float depth = 0;
+    };
     struct Quad {
-        int order;
-        float depth;
+        Stacking outer;
+        Stacking own;
         Patch patch;
         std::array<FlatVertex, 4> corners;
     };
@@ -92,6 +99,8 @@ private:
     Solids opaqueUnlit;
     Solids translucent;
     std::vector<Quad> quads;
+    // Of the FlatGroup that is being gathered.
+    std::optional<Stacking> group;
 };
 
 }  // namespace engine

@@ -52,7 +52,7 @@ const ScreenPart battle("battle", []() -> Json {
     if (!stage) return nullptr;
     Json cells = Json::array();
     for (const auto& cell : SpawnManager::GetSpawnManager(false)->panelManager->headPanels) {
-        cells.push_back({{"cell", Pair(cell->Pos)}, {"at", Pixel(cell->object->Position())}});
+        cells.push_back({{"cell", Pair(cell->Pos)}, {"at", Pixel(cell->Middle())}});
     }
     Json units = Json::array();
     for (const auto& unit : SpawnManager::LifeObjectList) units.push_back(DescribeUnit(*unit));

@@ -111,6 +111,28 @@ TEST_F(DrawingTest, CamerasSeeTheirLayersAndModelsHideFlatThings) {
     EXPECT_TRUE(Shows(50, 50, Red));
 }
 
+// Two bars, each a back and a strip over it: the nearer bar covers the farther whole, and does not show the farther's
+// strip through its back.
+TEST_F(DrawingTest, AGroupOfFlatThingsIsDrawnWholeOverTheGroupsBehind) {
+    Make(R"(
+        children:
+          - with: FlatGroup
+            at: [0, 0, 5]
+            children:
+              - {with: SpriteRenderer, color: "#f00", size: [6, 2]}
+              - {with: SpriteRenderer, color: "#00f", size: [6, 1], order: 1}
+          - with: FlatGroup
+            at: [2, 0, 2]
+            children:
+              - {with: SpriteRenderer, color: "#fff", size: [6, 2]}
+              - {with: SpriteRenderer, color: "#f00", size: [6, 0.5], at: [0, 0.75, 0], order: 1})");
+    Shoot();
+    EXPECT_TRUE(Shows(60, 50, Color::White()));
+    EXPECT_TRUE(Shows(60, 57, Red));
+    EXPECT_TRUE(Shows(25, 50, Blue));
+    EXPECT_TRUE(Shows(25, 57, Red));
+}
+
 TEST_F(DrawingTest, SlicedSpritesKeepTheirBordersAndAreClippedInOneBatch) {
     content.Write("sprites/frame.svg", R"(<svg width="30" height="30" data-slice="10">
         <rect width="30" height="30" fill="#00f"/><rect width="30" height="10" fill="#f00"/></svg>)");

@@ -147,7 +147,7 @@ void UIPopupTutorial1_2::SpawnKalon() {
 
 void UIPopupTutorial1_2::CursorToKalon() {
     const auto player = PlayerSpawnManager::instance;
-    spriteCursor->Drag(Kalon()->Position(), player->panelManager->FindHeadPanel(FrontCell)->object->Position());
+    spriteCursor->Drag(Kalon()->Panel->Middle(), player->panelManager->FindHeadPanel(FrontCell)->Middle());
     ImageBackground->enabled = false;
     player->UnlockPanels();
     StartRoutine("CheckKalonMoved", CheckKalonMoved());

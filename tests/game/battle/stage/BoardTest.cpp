@@ -1,4 +1,8 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "game/battle/hud/bars/StatUI.h"
 #include "game/battle/stage/LeagueTest.h"
+#include "game/battle/units/model/LifeObjectModel.h"
 #include "game/economy/quest/QuestManager.h"
 
 namespace {
@@ -69,6 +73,66 @@ TEST_F(BoardTest, ALockCancelsTheDrag) {
     Do("release");
     ASSERT_TRUE(picked);
     EXPECT_LT(glm::distance(picked->Position(), Place(player, {1, 1})), 0.01f);
+}
+
+// On a full board a press anywhere in a cell's square, by its middle or near any of its edges, takes that cell's head,
+// on every shape of screen: no head reaches over the cell behind its own.
+TEST_F(BoardTest, APressTakesTheHeadOfTheCellUnderTheFinger) {
+    Enter();
+    for (const std::string_view size : {"1560x720", "960x720", "1680x720"}) {
+        Do(fmt::format("resize {}", size));
+        ClearBoards();
+        std::vector<std::pair<Unit, Int2>> cells;
+        for (int index = 0; index < 16; ++index) {
+            const Int2 cell{index / 4 + 1, index % 4 + 1};
+            cells.emplace_back(Spawn(player, (index < 8 ? 100 : 192) + index, cell), cell);
+        }
+        for (const auto& [unit, cell] : cells) {
+            for (const Vec3 offset :
+                 {Vec3(0), Vec3(0, 0, -1.2f), Vec3(0, 0, 1.2f), Vec3(-1.2f, 0, 0), Vec3(1.2f, 0, 0)}) {
+                SCOPED_TRACE(fmt::format("{} cell ({}, {}) by ({}, {})", size, cell.x, cell.y, offset.x, offset.z));
+                const Vec2 at = launch::SimplePlayer::OnScreen(Board(player).FindHeadPanel(cell)->Middle() + offset);
+                Do(fmt::format("press {} {}", at.x, at.y));
+                Do(fmt::format("move {} {}", at.x + 40, at.y));
+                Do("wait 0.1");
+                std::vector<Int2> taken;
+                for (const auto& [each, home] : cells) {
+                    if (glm::distance(each->Position(), Place(player, home)) > 0.5f) taken.push_back(home);
+                }
+                Do("release");
+                EXPECT_EQ(taken, std::vector<Int2>{cell});
+            }
+        }
+    }
+}
+
+// As they are drawn on a full board: no head reaches over the stars of the head behind it, and none rises out of its
+// own square by more than the tip of a hat, on every shape of screen.
+TEST_F(BoardTest, EveryHeadOfAFullBoardIsDrawnInItsOwnSquare) {
+    Enter();
+    for (const Int2 size : {Int2(1560, 720), Int2(960, 720), Int2(1680, 720)}) {
+        Do(fmt::format("resize {}x{}", size.x, size.y));
+        ClearBoards();
+        for (int index = 0; index < 16; ++index) {
+            Spawn(player, (index < 8 ? 100 : 192) + index, {index / 4 + 1, index % 4 + 1}, index % 4 + 1);
+        }
+        Do("wait 1");
+        const auto outline = [&](const Object& part) { return driver.Renderer().Outline(part, size).value(); };
+        for (int x = 1; x <= 4; ++x) {
+            for (int y = 1; y <= 4; ++y) {
+                SCOPED_TRACE(fmt::format("{}x{} cell ({}, {})", size.x, size.y, x, y));
+                const Panel& cell = *Board(player).FindHeadPanel({x, y});
+                const float squareTop = Camera::Main()->WorldToScreen(cell.Middle() + Vec3(0, 0, 1.45f)).y;
+                const float pitch = squareTop - Camera::Main()->WorldToScreen(cell.Middle() + Vec3(0, 0, -1.55f)).y;
+                const Rect head = outline(*cell.allocatedHead->Model->object);
+                EXPECT_LT(head.max.y, squareTop + pitch / 5);
+                if (y == 4) continue;
+                // The picture of the stars leaves an eighth of its height free below them.
+                const Rect stars = outline(*Board(player).FindHeadPanel({x, y + 1})->allocatedHead->statUI->object);
+                EXPECT_LT(head.max.y, stars.min.y + (stars.max.y - stars.min.y) / 8);
+            }
+        }
+    }
 }
 
 TEST_F(BoardTest, JumpersLandByTheRearmostOrForemostHeadOfTheirRowAndNeverTogether) {

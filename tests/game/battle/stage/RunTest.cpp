@@ -80,6 +80,21 @@ TEST_F(RunTest, AMeleeHeadWalksRoundItsOwnFrontLine) {
     }
 }
 
+// Two that stand and shoot from one spot, where a push or a landing may leave them, do not stay inside each other.
+TEST_F(RunTest, UnitsOnOneSpotAreEasedApartInAFight) {
+    Enter();
+    ClearBoards();
+    const Unit first = Spawn(player, 302, {4, 2});
+    const Unit second = Spawn(player, 302, {3, 2});
+    Spawn(enemy, 302, {4, 2});
+    Stage().StartWave();
+    for (const Unit& unit : SpawnManager::LifeObjectList) unit->StartInvincible();
+    ASSERT_TRUE(driver.StepUntil([&] { return first->isInAttackAction && second->isInAttackAction; }, 10));
+    second->object->SetPosition(first->Position() + Vec3(0.1f, 0, 0));
+    Do("wait 1");
+    EXPECT_GT(first->DistanceTo(*second), 1.9f);
+}
+
 TEST(SeedTest, TheSameSeedGivesTheSameRunDrawnOrNot) {
     const auto play = [](const char* passTime) {
         launch::DriverOptions options;

@@ -29,7 +29,6 @@ void Panel::Bind(Binder& bind) {
     bind.Field("SpriteMergeable", SpriteMergeable);
     bind.Field("Holder", holder);
     bind.Field("colliders", colliders);
-    bind.Field("grip", grip);
     bind.Field("defaultColor", defaultColor);
     bind.Field("colorOnLevelUpAvailable", colorOnLevelUpAvailable);
     bind.Field("colorOnDrag", colorOnDrag);
@@ -48,20 +47,22 @@ PanelManager& Panel::Board() const {
     return *panelManager;
 }
 
+Vec3 Panel::Middle() const {
+    return spriteFocus->object->Position() * Vec3(1, 0, 1);
+}
+
 void Panel::AllocateHead(LifeObjectBase& unit) {
     allocatedHead = unit;
     unit.AllocatePanel(this);
     unit.object->SetParent(holder);
     unit.Model->object->SetParent(holder);
     ResetPanelColor();
-    RefreshColliders();
 }
 
 void Panel::ClearPanel() {
     allocatedHead = nullptr;
     DisableSpriteMergeable();
     ResetPanelColor();
-    RefreshColliders();
 }
 
 void Panel::ResetPanelColor() {
@@ -108,7 +109,6 @@ void Panel::DisablePanelCollider() {
 
 void Panel::RefreshColliders() {
     for (const auto& collider : colliders) collider->SetEnabled(isTouchable);
-    grip->SetEnabled(isTouchable && IsAllocated());
 }
 
 void Panel::OnTouchDown() {

@@ -24,6 +24,9 @@ public:
 
     virtual void Init(Int2 pos, PanelManager& board, bool playerPanel);
     PanelManager& Board() const;
+    // Of the square that it shows, on the ground. Its head stands nearer the camera, so that the head rises into its
+    // own square and not into the cell behind.
+    Vec3 Middle() const;
 
     bool IsAllocated() const { return static_cast<bool>(allocatedHead); }
     void AllocateHead(LifeObjectBase& unit);
@@ -72,8 +75,6 @@ private:
     Ref<Visual> SpriteMergeable;
     Ref<Object> holder;
     std::vector<Ref<Collider>> colliders;
-    // Round the head, which rises over the cell behind its own.
-    Ref<Collider> grip;
     Color defaultColor;
     Color colorOnLevelUpAvailable;
     Color colorOnDrag;

@@ -1,8 +1,25 @@
 #include "game/battle/stage/world/WorldManager.h"
 
+#include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavSurface.h"
+#include "game/battle/stage/flow/GameManager.h"
+#include "game/battle/stage/spawn/SpawnManager.h"
+#include "game/battle/units/LifeObjectBase.h"
 
 namespace game {
+namespace {
+
+// Middle to middle, what walkers keep between each other, and well within a blow's reach. A push, a landing or two
+// units that stop side by side can bring them nearer, and are undone.
+constexpr float unitSpacing = 2;
+// The share of such an overlap that is undone each second.
+constexpr float separationRate = 6;
+
+bool IsWalking(const LifeObjectBase& unit) {
+    return unit.GetNavMeshAgent()->enabled;
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(WorldManager);
 
@@ -16,6 +33,31 @@ void WorldManager::OnCreated() {
     const Rect floor = NavigationSurface->Bounds();
     SurfaceStartEndVectorX = {floor.min.x, floor.max.x};
     SurfaceStartEndVectorZ = {floor.min.y, floor.max.y};
+}
+
+void WorldManager::Update() {
+    if (!GameManager::instance || GameManager::instance->isInPiece) return;
+    std::vector<LifeObjectBase*> standing;
+    for (const auto& unit : SpawnManager::LifeObjectList) {
+        if (unit && unit->IsTouchable() && unit->object->IsShown()) standing.push_back(unit.Get());
+    }
+    const float share = std::min(1.0f, Time::Delta() * separationRate);
+    for (size_t i = 0; i < standing.size(); ++i) {
+        for (size_t j = i + 1; j < standing.size(); ++j) {
+            LifeObjectBase& a = *standing[i];
+            LifeObjectBase& b = *standing[j];
+            const Vec3 apart = (a.Position() - b.Position()) * Vec3(1, 0, 1);
+            const float distance = glm::length(apart);
+            if (distance >= unitSpacing) continue;
+            // Two on one spot part along the line between the sides.
+            const Vec3 away = distance > 0.001f ? apart / distance : Vec3(a.IsEnemy ? 1 : -1, 0, 0);
+            // A walker steps aside for one that stands, and two of a kind share the step.
+            const float aYields = IsWalking(a) == IsWalking(b) ? 0.5f : IsWalking(a) ? 1 : 0;
+            const Vec3 step = away * ((unitSpacing - distance) * share);
+            a.object->SetPosition(GetWorldInsidePosition(a.Position() + step * aYields));
+            b.object->SetPosition(GetWorldInsidePosition(b.Position() - step * (1 - aYields)));
+        }
+    }
 }
 
 Vec3 WorldManager::GetWorldInsidePosition(Vec3 position) const {

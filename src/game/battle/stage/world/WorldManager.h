@@ -1,4 +1,5 @@
-// The battle's floor: the rectangle inside which units stay, and the navigation surface on which they walk.
+// The battle's floor: the rectangle inside which units stay, and the navigation surface on which they walk. In a fight
+// it keeps units from standing inside each other, where neither could be told apart nor its bar read.
 #pragma once
 
 #include <vector>
@@ -31,6 +32,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void Update() override;
 
 private:
     Ref<NavSurface> NavigationSurface;

@@ -20,6 +20,13 @@ constexpr float superHeadShadow = 1.5f;
 
 constexpr float growthPerMergeLevel = 0.05f;
 
+// Between fights a plain head stands at this share of its size, so that it fits its cell with its stars under it.
+// Leaders and merged heads keep a little of their greater size.
+constexpr float placementSize = 0.73f;
+constexpr float placementGrowth = 0.3f;
+// Seconds that it takes to grow to its full size when a fight starts, and to shrink back.
+constexpr float resizeTime = 0.35f;
+
 }  // namespace
 
 REGISTER_COMPONENT(LifeObjectModel);
@@ -51,6 +58,8 @@ void LifeObjectModel::InitModel(Ref<LifeObjectBase> unit) {
 void LifeObjectModel::RefreshModel() {
     if (!lifeObjectBase) return;
     object->SetPosition(lifeObjectBase->Position());
+    const float size = IsPlacement() ? PlacementSize() : 1;
+    object->SetLocalScale(MoveTowards(object->LocalScale(), Vec3(size), Time::Delta() / resizeTime));
     const Quat heading = LookRotation(Level(lifeObjectBase->object->Forward()));
     model->SetLocalRotation(heading);
     RefreshShadow(heading);
@@ -59,6 +68,15 @@ void LifeObjectModel::RefreshModel() {
         model->SetLocalPosition(Lerp(model->LocalPosition(), originPosition, 0.2f));
         lifeObjectBase->SetCurrentT();
     }
+}
+
+float LifeObjectModel::PlacementSize() const {
+    const float rest = originScale.x * RestGrowth();
+    return placementSize * std::pow(rest, placementGrowth) / rest;
+}
+
+float LifeObjectModel::RestGrowth() const {
+    return 1 + static_cast<float>(lifeObjectBase->MergeLevel - 1) * growthPerMergeLevel;
 }
 
 void LifeObjectModel::RefreshShadow(Quat heading) {
@@ -86,7 +104,7 @@ void LifeObjectModel::ResetPosition() {
 }
 
 void LifeObjectModel::TweenScale(float targetScale, float time) {
-    const Vec3 rest = originScale * (1 + static_cast<float>(lifeObjectBase->MergeLevel - 1) * growthPerMergeLevel);
+    const Vec3 rest = originScale * RestGrowth();
     Tween::Scale(model, originScale * targetScale, time / 2).OnComplete([=, this] {
         Tween::Scale(model, rest, time / 2);
     });

@@ -59,6 +59,10 @@ protected:
 
 private:
     void RefreshShadow(Quat heading);
+    // Of its object, between fights.
+    float PlacementSize() const;
+    // Of its animated model at rest, for its merge level.
+    float RestGrowth() const;
 
     Ref<LifeObjectBase> lifeObjectBase;
     Ref<Object> transformShadow;
