@@ -84,12 +84,27 @@ TEST_P(Accounts, TriesAreLimitedExceptOnLoopback) {
     EXPECT_EQ(signUps("::1", [&] { return fmt::format("2001:db8::{}", attempt); }), 30);
     now += hour;
     EXPECT_EQ(signUps("192.0.2.1", invented), 30);
+}
 
-    for (attempt = 1; attempt <= 11; ++attempt) {
-        const Reply guess =
-            Stranger().Post("/auth/code", Login("Ann", "guess", false), {{"X-Forwarded-For", invented()}});
-        EXPECT_EQ(guess.status, attempt <= 10 ? 401 : 429);
-    }
+TEST_P(Accounts, GuessingAPasswordStaysSlowButLocksNobodyOut) {
+    ASSERT_EQ(Stranger().Post("/auth/code", Login("Ann", "open sesame", true)).status, 200);
+    const auto from = [&](int address, const char* password) {
+        const Headers forwarded{{"X-Forwarded-For", fmt::format("198.51.100.{}", address)}};
+        return Stranger().Post("/auth/code", Login("ann", password, false), forwarded).status;
+    };
+    for (int guess = 0; guess < 10; ++guess) EXPECT_EQ(from(1, "guess"), 401);
+    EXPECT_EQ(from(1, "open sesame"), 429);
+    EXPECT_EQ(from(2, "open sesame"), 200);
+
+    // Strangers everywhere use up what all addresses share; then each address has only its first guess.
+    for (int address = 10; address < 30; ++address) EXPECT_EQ(from(address, "guess"), 401);
+    EXPECT_EQ(from(10, "guess"), 429);
+    EXPECT_EQ(from(10, "open sesame"), 429);
+    EXPECT_EQ(from(30, "guess"), 401);
+    EXPECT_EQ(from(31, "open sesame"), 200);
+    EXPECT_EQ(from(2, "open sesame"), 200);
+    now += 10 * minute;
+    EXPECT_EQ(from(1, "open sesame"), 200);
 }
 
 TEST(AccountSecrets, NoneIsStoredInTheClear) {

@@ -63,8 +63,11 @@ Json Accounts::CodeForPassword(const Json& body, const std::string& origin) {
     const Millis now = clock();
     if (!origin.empty()) {
         passwordsByOrigin.Spend(origin, now);
-        passwordsByName.Spend(name, now);
-        if (create) signUpsByOrigin.Spend(origin, now);
+        if (create) {
+            signUpsByOrigin.Spend(origin, now);
+        } else {
+            wrongPasswords.Admit(name, origin, now);
+        }
     }
 
     // Hashing is slow, so it is done before the transaction.
@@ -75,6 +78,7 @@ Json Accounts::CodeForPassword(const Json& body, const std::string& origin) {
         std::optional<Row> login;
         store.Read([&](Sql& sql) { login = sql.One("SELECT password_hash FROM logins WHERE name = $1", {name}); });
         if (!login || !PasswordMatches(login->Text(0), password)) {
+            if (!origin.empty()) wrongPasswords.Failed(name, origin, now);
             throw Refusal(Status::Unauthorized, "wrong name or password");
         }
     }

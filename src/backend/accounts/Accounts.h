@@ -42,7 +42,7 @@ private:
     Rolls& rolls;
     RateLimit signUpsByOrigin{30, hour};
     RateLimit passwordsByOrigin{30, 10 * minute};
-    RateLimit passwordsByName{10, 10 * minute};
+    PasswordGuesses wrongPasswords;
 };
 
 }  // namespace backend
