@@ -207,6 +207,24 @@ TEST_P(Database, RacingBossCountsAreAllKept) {
     EXPECT_EQ(write(R"({"SuccessCount": 1, "Beat": true})", read.etag), 200);
 }
 
+TEST_P(Database, ABossCountKeepsWhatAnOperatorPublishedBesideIt) {
+    const std::string boss = "common-dynamic/1/BossData/3";
+    ASSERT_EQ(backend->Put("common-dynamic", "1/BossData/3/MostDamage", "500").status, 200);
+    const Player ann = SignIn("ann");
+    for (const char* change : {R"({"TryCount": 1})", R"({"SuccessCount": 1, "Beat": true, "MostDamage": 9})"}) {
+        // The game writes the four counters alone.
+        const Reply read = ann.Get(boss);
+        json counters{{"BossIndex", 3},
+                      {"TryCount", read.body["TryCount"]},
+                      {"SuccessCount", read.body["SuccessCount"]},
+                      {"Beat", read.body["Beat"]}};
+        counters.merge_patch(json::parse(change));
+        EXPECT_EQ(ann.Put(boss, counters, {{"If-Match", read.etag}}), 200) << change;
+    }
+    EXPECT_EQ(ann.Get(boss).body,
+              (json{{"BossIndex", 3}, {"TryCount", 1}, {"SuccessCount", 1}, {"Beat", true}, {"MostDamage", 500}}));
+}
+
 TEST_P(Database, ABossClearTakesANewKeyNearThePresent) {
     const Player ann = SignIn("ann");
     const auto clear = [&](int boss, Millis time) {

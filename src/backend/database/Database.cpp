@@ -76,14 +76,26 @@ std::optional<PackedRecord> AsEverydaySave(const Place& place, const std::string
     return PackedRecord(place, outline, body);
 }
 
-void CheckBossCount(const Json& before, const Json& after) {
+constexpr std::string_view bossCounters[] = {"BossIndex", "TryCount", "SuccessCount", "Beat"};
+
+// The counters as they are to be stored. Only these are guarded; whatever else an operator keeps beside them stays as
+// it was, whatever the player sent in its place.
+Json CountedBoss(const Json& before, const Json& after) {
     Require(before.is_object(), "there is no such boss");
     Json tried = before;
     tried["TryCount"] = IntField(before, "TryCount", 0, INT_MAX - 1) + 1;
+    Require(after.is_object(), "a write counts one try or one success");
     Json beaten = before;
     beaten["SuccessCount"] = IntField(before, "SuccessCount", 0, INT_MAX - 1) + 1;
     beaten["Beat"] = true;
-    Require(after == tried || after == beaten, "a write counts one try or one success");
+    const auto sameCounters = [&](const Json& expected) {
+        return std::ranges::all_of(bossCounters, [&](std::string_view key) {
+            return NodeAt(after, Path{std::string(key)}) == NodeAt(expected, Path{std::string(key)});
+        });
+    };
+    if (sameCounters(tried)) return tried;
+    Require(sameCounters(beaten), "a write counts one try or one success");
+    return beaten;
 }
 
 // The record's path is common-dynamic/{major}/BossRankData/{boss}/{time}.
@@ -151,7 +163,7 @@ void Database::Write(const Caller& caller, const Path& path, const Request& requ
             const Json& node = NodeAt(stored, place.inside);
             if (!ifMatch.empty() && ifMatch != ETagOf(node.dump()))
                 throw Refusal(Status::Stale, "the node has changed");
-            if (place.kind == RecordKind::BossCounters) CheckBossCount(node, value);
+            if (place.kind == RecordKind::BossCounters) value = CountedBoss(node, value);
             if (place.kind == RecordKind::BossClear) CheckBossClear(transaction, place.record, stored, now);
             packed.emplace(place, Vetted(place, Rewritten(std::move(stored), place, std::move(value)), caller));
         }
