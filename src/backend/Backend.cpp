@@ -110,6 +110,9 @@ struct Backend::Services {
         if (path == "/auth/signin") return Answer(accounts.SignInWithCode(Posted(request)));
 
         const Caller caller = accounts.Authenticate(request);
+        caller.RequireNewest();
+        const bool plainRead = request.method == "GET" && target.query.empty() && path.starts_with(databasePrefix);
+        if (path != "/fn/getTime" && !plainRead) caller.RequireNotBanned();
         if (path.starts_with(gamePrefix)) return Answer(RouteGame(caller, path.substr(gamePrefix.size()), request));
         if (path == "/fn/getTime") {
             RequireMethod(request, "POST");
@@ -175,6 +178,7 @@ Watch Backend::OpenWatch(const Request& request, Listener listener) {
     Watch watch;
     watch.response = Answering([&] {
         const Caller caller = services->accounts.Authenticate(request);
+        caller.RequireNotBanned();
         RequireMethod(request, "GET");
         watch.subscription = services->watches.Open(caller, OriginOf(request), DatabasePath(Target(request.target)),
                                                     std::move(listener));
@@ -196,6 +200,13 @@ Response Backend::Put(std::string_view instance, std::string_view path, std::str
         const Json value = ParseUntrusted(json);
         services->store->Write(
             [&](Transaction& transaction) { OperatorWrite(transaction, OperatorPath(instance, path), value); });
+        return Response{};
+    });
+}
+
+Response Backend::SignOut(const std::string& uid) {
+    return Answering([&] {
+        services->accounts.EndSignIns(uid);
         return Response{};
     });
 }

@@ -50,7 +50,7 @@ TEST_P(Accounts, ALinkedLoginMovesTheAccountToASecondDevice) {
     EXPECT_EQ(second.Put(second.Record(), {{"Coin", 2}}), 200);
     EXPECT_EQ(first.Put(first.Record(), {{"Coin", 1}}), 423);
     EXPECT_EQ(first.Call("reward/daily/get", {{"kind", 0}}).status, 423);
-    EXPECT_EQ(first.Get(first.Record() + "/Coin").body, 2);
+    EXPECT_EQ(second.Get(first.Record() + "/Coin").body, 2);
 }
 
 TEST_P(Accounts, ACodeIsGoodOnceAndForAMinute) {
@@ -105,6 +105,60 @@ TEST_P(Accounts, GuessingAPasswordStaysSlowButLocksNobodyOut) {
     EXPECT_EQ(from(2, "open sesame"), 200);
     now += 10 * minute;
     EXPECT_EQ(from(1, "open sesame"), 200);
+}
+
+// Each of these is refused or allowed as one, so a table says which statuses they give.
+std::vector<int> Statuses(const Player& player, const std::string& other) {
+    return {player.Post("/fn/getTime", {}).status,
+            player.Get(player.Record()).status,
+            player.Get("common-dynamic/1/BossData").status,
+            player.Get("unique-static-a/UserDataMin/" + other).status,
+            player.Get("rank/ranklist?orderBy=$key&last=10").status,
+            player.Post("/analytics", json::array({{{"name", "ses_start"}}})).status,
+            player.Call("battle/load", {{"gameMode", 0}}).status,
+            player.Put(player.Record(), {{"DeviceID", "d"}}),
+            Watcher(player, player.Record() + "/DeviceID").Status()};
+}
+
+TEST_P(Accounts, AnOlderSignInOnlyLearnsThatItIsOne) {
+    const Player older = SignIn("ann");
+    const Player bob = SignIn("bob");
+    ASSERT_EQ(bob.Put("unique-static-a/UserDataMin/" + bob.uid, SampleSummary()), 200);
+    ASSERT_EQ(older.Put(older.Record(), {{"DeviceID", "phone"}}), 200);
+    const Player newer = SignIn("ann");
+    EXPECT_EQ(Statuses(older, bob.uid), (std::vector{423, 423, 423, 423, 423, 423, 423, 423, 200}));
+    EXPECT_EQ(Statuses(newer, bob.uid), (std::vector{200, 200, 200, 200, 200, 200, 200, 200, 200}));
+}
+
+TEST_P(Accounts, ABanLeavesOnlyWhatTheGameReadsToShowIt) {
+    const Player older = SignIn("ann");
+    const Player ann = SignIn("ann");
+    const Player bob = SignIn("bob");
+    ASSERT_EQ(bob.Put("unique-static-a/UserDataMin/" + bob.uid, SampleSummary()), 200);
+    ASSERT_EQ(ann.Put(ann.Record(), {{"DeviceID", "phone"}}), 200);
+    ASSERT_EQ(backend->Put("unique-static-a", "UserData/" + ann.uid + "/Banned", "true").status, 200);
+
+    EXPECT_EQ(Statuses(ann, bob.uid), (std::vector{200, 200, 200, 403, 403, 403, 403, 403, 403}));
+    EXPECT_EQ(ann.Get(ann.Record() + "/Banned").body, true);
+    EXPECT_EQ(older.Get(older.Record()).status, 401);
+}
+
+TEST_P(Accounts, AnOperatorEndsEverySignInOfAPlayer) {
+    const Player ann = SignIn("ann");
+    const json created = Stranger().Post("/auth/code", Login("Ann", "open sesame", true)).body;
+    ASSERT_EQ(ann.Post("/auth/link", created).status, 200);
+    const json code = Stranger().Post("/auth/code", Login("Ann", "open sesame", false)).body;
+    const Player second{backend.get(), ann.uid, Stranger().Post("/auth/signin", code).body.at("token")};
+    const Player bob = SignIn("bob");
+
+    ASSERT_EQ(backend->SignOut(ann.uid).status, 200);
+    EXPECT_EQ(ann.Get(ann.Record()).status, 401);
+    EXPECT_EQ(second.Get(ann.Record()).status, 401);
+    for (const json& login : {created, code})
+        EXPECT_EQ(Stranger().Post("/auth/code", {{"deviceKey", login.at("deviceKey")}}).status, 401);
+    EXPECT_EQ(bob.Get(bob.Record()).status, 200);
+    EXPECT_EQ(backend->SignOut("nobody").status, 404);
+    EXPECT_EQ(SignIn("ann").uid, ann.uid);
 }
 
 TEST(AccountSecrets, NoneIsStoredInTheClear) {

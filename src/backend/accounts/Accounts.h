@@ -22,6 +22,9 @@ public:
     void Link(const Caller& caller, const Json& body);
 
     Caller Authenticate(const Request& request);
+    // For an operator: every device of the account has to sign in again, and one that used a login needs its
+    // password for that.
+    void EndSignIns(const std::string& uid);
 
 private:
     struct Login {

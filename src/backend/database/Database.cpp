@@ -26,9 +26,11 @@ bool Owns(const Caller& caller, const Place& place) {
     return personal && place.Key() == caller.uid;
 }
 
+// A banned player's game reads only what it needs to show the ban.
 bool MayRead(const Caller& caller, const Place& place) {
     using enum RecordKind;
-    return Owns(caller, place) || place.kind == Published || place.kind == BossCounters || place.kind == Summary;
+    return Owns(caller, place) || place.kind == Published || place.kind == BossCounters ||
+           (place.kind == Summary && !caller.banned);
 }
 
 bool MayWrite(const Caller& caller, const Place& place) {
