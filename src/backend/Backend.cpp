@@ -103,6 +103,7 @@ struct Backend::Services {
         if (path == "/healthz") {
             RequireMethod(request, "GET");
             store->Read([](Sql& sql) { sql.Run("SELECT version FROM schema_version"); });
+            if (!store->TakesWrites()) return Response::Error(503, "the store cannot take writes");
             return {};
         }
         if (path == "/auth/anonymous") return Answer(accounts.SignInAnonymously(Posted(request), OriginOf(request)));

@@ -96,8 +96,10 @@ TEST_F(ServerProgram, AFullDiskGivesUnavailableUntilThereIsRoomAgain) {
     ASSERT_EQ(prlimit(server.id, RLIMIT_FSIZE, &full, nullptr), 0);
     EXPECT_EQ(wire.Call("PUT", wire.Record(), Save(2)).status, 503);
     EXPECT_EQ(wire.Call("GET", wire.Record() + "/Coin").body, "1");
+    EXPECT_EQ(wire.Call("GET", "/healthz").status, 503);
 
     ASSERT_EQ(prlimit(server.id, RLIMIT_FSIZE, &room, nullptr), 0);
+    EXPECT_EQ(wire.Call("GET", "/healthz").status, 200);
     EXPECT_EQ(wire.Call("PUT", wire.Record(), Save(3)).status, 200);
     EXPECT_EQ(wire.Call("GET", wire.Record() + "/Coin").body, "3");
 }
