@@ -91,7 +91,7 @@ struct Backend::Services {
           heads(rules::HeadTable::Load(options.content)),
           catalogue(rules::Catalogue::Load(options.content)),
           store(OpenStore(options)),
-          league(*store, clock, heads, options.content / "server/bots.yaml"),
+          league(*store, clock, heads, options.content, sharedWrites),
           calendar(*store, clock, heads, catalogue, options.content / "server/calendar.yaml"),
           analytics(options.data, clock) {}
 
@@ -146,7 +146,7 @@ struct Backend::Services {
         if (call == "battle/result") {
             league.RecordResult(caller, body, rolls.Take());
         } else if (call == "trophy/set") {
-            league.AddMedals(caller, body);
+            league.AddMedals(caller, OriginOf(request), body);
         } else {
             throw Refusal(Status::NotFound, "no such call");
         }
@@ -158,8 +158,10 @@ struct Backend::Services {
     const rules::HeadTable heads;
     const rules::Catalogue catalogue;
     const std::unique_ptr<Store> store;
+    // Boss counters, boss clears and medals: enough for a player who does nothing but win.
+    RateLimit sharedWrites{60, hour};
     Accounts accounts{*store, clock, rolls};
-    Database database{*store, clock};
+    Database database{*store, clock, sharedWrites};
     Watches watches{*store};
     Shop shop{*store, heads, catalogue};
     League league;

@@ -238,6 +238,32 @@ TEST_P(Database, ABossClearTakesANewKeyNearThePresent) {
               json::array({json::array({std::to_string(now - 4 * minute), SampleRankingEntry(1)})}));
 }
 
+TEST_P(Database, ABossKeepsEachPlayersNewestClearAndOnlyWhatItsQueriesReach) {
+    const std::string clears = "common-dynamic/1/BossRankData/2";
+    const auto clear = [&](const Player& player, Millis time, int medals) {
+        return player.Put(fmt::format("{}/{}", clears, time), SampleRankingEntry(medals));
+    };
+    const auto keys = [&](const char* order) {
+        std::vector<Millis> found;
+        for (const json& pair : SignIn("reader").Get(clears + "?orderBy=" + order + "&last=10").body)
+            found.push_back(std::stoll(pair[0].get<std::string>()));
+        return found;
+    };
+    const Player ann = SignIn("ann");
+    ASSERT_EQ(clear(ann, now - 4 * minute, 900), 200);
+    for (int i = 0; i < 12; ++i) ASSERT_EQ(clear(ann, now - 3 * minute + i, 1), 200);
+    EXPECT_EQ(keys("$key"), std::vector<Millis>{now - 3 * minute + 11});
+
+    const Player champion = SignIn("champion");
+    ASSERT_EQ(clear(champion, now - 4 * minute, 900), 200);
+    for (int i = 0; i < 12; ++i) ASSERT_EQ(clear(SignIn(std::to_string(i)), now - 2 * minute + i, 1), 200);
+    std::vector<Millis> newest;
+    for (int i = 2; i < 12; ++i) newest.push_back(now - 2 * minute + i);
+    EXPECT_EQ(keys("$key"), newest);
+    EXPECT_EQ(keys("UserDataMin/Medal").back(), now - 4 * minute);
+    EXPECT_EQ(json::parse(backend->Get("common-dynamic", clears.substr(15)).body).size(), 11);
+}
+
 TEST_P(Database, AWatchSeesEachChangeHoweverItWasWritten) {
     const Player ann = SignIn("ann");
     Watcher watcher(ann, ann.Record() + "/DeviceID");

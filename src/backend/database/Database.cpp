@@ -84,9 +84,9 @@ constexpr std::string_view bossCounters[] = {"BossIndex", "TryCount", "SuccessCo
 // it was, whatever the player sent in its place.
 Json CountedBoss(const Json& before, const Json& after) {
     Require(before.is_object(), "there is no such boss");
+    Require(after.is_object(), "a write counts one try or one success");
     Json tried = before;
     tried["TryCount"] = IntField(before, "TryCount", 0, INT_MAX - 1) + 1;
-    Require(after.is_object(), "a write counts one try or one success");
     Json beaten = before;
     beaten["SuccessCount"] = IntField(before, "SuccessCount", 0, INT_MAX - 1) + 1;
     beaten["Beat"] = true;
@@ -152,12 +152,16 @@ void Database::Write(const Caller& caller, const Path& path, const Request& requ
     const std::string_view ifMatch = request.Header("If-Match");
     Require(place.kind != RecordKind::BossCounters || !ifMatch.empty(), "boss counters are written with If-Match");
     const Millis now = clock();
+    const bool shared = place.kind == RecordKind::BossCounters || place.kind == RecordKind::BossClear;
+    if (const std::string origin = OriginOf(request); shared && !origin.empty()) sharedWrites.Spend(caller.uid, now);
 
     std::optional<PackedRecord> packed;
     if (ifMatch.empty()) packed = AsEverydaySave(place, request.body, caller);
     Json value = packed ? Json() : ParseUntrusted(request.body);
 
     store.Write([&](Transaction& transaction) {
+        if (place.kind == RecordKind::BossClear)
+            LockRecord(transaction, Path(place.record.begin(), place.record.end() - 1));
         LockRecord(transaction, place.record);
         caller.AdmitWrite(transaction, sequence);
         if (!packed) {
@@ -170,6 +174,8 @@ void Database::Write(const Caller& caller, const Path& path, const Request& requ
             packed.emplace(place, Vetted(place, Rewritten(std::move(stored), place, std::move(value)), caller));
         }
         packed->Save(transaction);
+        if (place.kind == RecordKind::BossClear)
+            KeepNewestClearEach(transaction, place.record, caller.uid, maxQueryCount);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "backend/Message.h"
 #include "backend/Text.h"
 #include "backend/accounts/Caller.h"
+#include "backend/accounts/Limits.h"
 #include "backend/database/Layout.h"
 #include "backend/store/Store.h"
 
@@ -12,7 +13,9 @@ namespace backend {
 
 class Database {
 public:
-    Database(Store& store, const Clock& clock) : store(store), clock(clock) {}
+    // Writes to what all players share are counted against `sharedWrites`.
+    Database(Store& store, const Clock& clock, RateLimit& sharedWrites)
+        : store(store), clock(clock), sharedWrites(sharedWrites) {}
 
     Response Read(const Caller& caller, const Path& path);
     Response Query(const Path& path, const Target& target);
@@ -21,6 +24,7 @@ public:
 private:
     Store& store;
     const Clock& clock;
+    RateLimit& sharedWrites;
 };
 
 }  // namespace backend

@@ -43,6 +43,10 @@ std::string LoadWatched(Sql& sql, const Path& record);
 // since the stub could never be read as a whole record.
 Json Rewritten(Json record, const Place& place, Json value);
 
+// A boss's clears keep one entry for each player, the newest, and only as many as its queries can reach. The caller
+// has saved the new entry and holds the lock of the boss's branch.
+void KeepNewestClearEach(Transaction& transaction, const Path& record, const std::string& uid, int reachable);
+
 enum class Order { ByKey, ByScore };
 // The greatest children of a branch, as the text of [[key, value], ...] in ascending order.
 std::string LoadLast(Sql& sql, const Path& branch, Order order, int count);

@@ -32,6 +32,9 @@ constexpr Statement firstTables[] = {
 };
 
 constexpr Statement secondTables[] = {
+    // Which of a boss's clears is whose, since each player keeps only their newest.
+    R"(CREATE TABLE boss_clears (parent TEXT COLLATE "C" NOT NULL, uid TEXT NOT NULL, name TEXT COLLATE "C" NOT NULL,
+                                 PRIMARY KEY (parent, uid)))",
     // A row as large as any record, rewritten to learn whether the store can take writes.
     "CREATE TABLE probe (value TEXT NOT NULL)",
 };
