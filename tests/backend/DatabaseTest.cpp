@@ -1,3 +1,6 @@
+#include <sqlite3.h>
+
+#include <chrono>
 #include <fstream>
 #include <future>
 
@@ -304,6 +307,36 @@ TEST(Analytics, EventsAreAppendedToFilesOfBoundedSize) {
     EXPECT_EQ(line.at("uid"), ann.uid);
     EXPECT_EQ(line.at("params"), event["params"]);
     EXPECT_TRUE(std::filesystem::exists(folder.path / "analytics.1.jsonl"));
+}
+
+TEST(OlderStore, IsBroughtUpToDateAndKeepsItsRecords) {
+    const TempFolder folder;
+    const Options options{BuildFolder() / "content", folder.path};
+    std::string uid;
+    {
+        Backend backend(options);
+        const Player ann = Player::SignIn(backend, "ann");
+        uid = ann.uid;
+        ASSERT_EQ(ann.Put(ann.Record(), {{"Coin", 7}}), 200);
+    }
+    // Back to the first layout, as an older server left it.
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.path / "quarnel.db").c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database, "DROP TABLE boss_clears; DROP TABLE probe; UPDATE schema_version SET version = 1",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+
+    Backend backend(options);
+    const Player ann = Player::SignIn(backend, "ann");
+    EXPECT_EQ(ann.uid, uid);
+    EXPECT_EQ(ann.Get(ann.Record() + "/Coin").body, 7);
+    const Millis now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+    for (const Millis time : {now, now + 1})
+        EXPECT_EQ(ann.Put(fmt::format("common-dynamic/1/BossRankData/2/{}", time), SampleRankingEntry(1)), 200);
+    EXPECT_EQ(json::parse(backend.Get("common-dynamic", "1/BossRankData/2").body).size(), 1);
 }
 
 TEST(LostPostgres, GivesUnavailableAndThenResumes) {
