@@ -84,6 +84,13 @@ private:
     std::unique_ptr<SSL, void (*)(SSL*)> tls{nullptr, SSL_free};
 };
 
+void RaiseFileLimit() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
 int ResidentMegabytes(pid_t process) {
     std::ifstream status(fmt::format("/proc/{}/status", process));
     int kilobytes = 0;
@@ -121,11 +128,7 @@ void MeasureSaves() {
 }
 
 void MeasureWatches() {
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
-
+    RaiseFileLimit();
     const TempFolder folder;
     const ServerProcess server(folder.path, TlsOptions(folder));
     const int idle = ResidentMegabytes(server.id);
@@ -140,11 +143,7 @@ void MeasureWatches() {
 }
 
 void MeasureHandshakes() {
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
-
+    RaiseFileLimit();
     const TempFolder folder;
     const ServerProcess server(folder.path, TlsOptions(folder));
     const int idle = ResidentMegabytes(server.id);
@@ -159,8 +158,9 @@ void MeasureHandshakes() {
         std::this_thread::sleep_for(std::chrono::seconds(3));
         afterwards.push_back(ResidentMegabytes(server.id));
     }
-    fmt::print("12000 half-open TLS handshakes, three times: {} MB resident at the peaks, {} MB after ({} MB with none)\n",
-               fmt::join(peaks, " "), fmt::join(afterwards, " "), idle);
+    fmt::print(
+        "12000 half-open TLS handshakes, three times: {} MB resident at the peaks, {} MB after ({} MB with none)\n",
+        fmt::join(peaks, " "), fmt::join(afterwards, " "), idle);
 }
 
 }  // namespace backend::test

@@ -1,5 +1,5 @@
-// build/bench-server [saves] [watches] [handshakes] [scale]: all four when none is named. "scale" needs 5 GB in the temporary
-// folder.
+// build/bench-server [saves] [watches] [handshakes] [scale]: all four when none is named. "scale" needs 5 GB in the
+// temporary folder.
 
 #include <fmt/format.h>
 

@@ -1,6 +1,5 @@
 #include <sqlite3.h>
 
-#include <chrono>
 #include <fstream>
 #include <future>
 
@@ -311,7 +310,8 @@ TEST(Analytics, EventsAreAppendedToFilesOfBoundedSize) {
 
 TEST(OlderStore, IsBroughtUpToDateAndKeepsItsRecords) {
     const TempFolder folder;
-    const Options options{BuildFolder() / "content", folder.path};
+    constexpr Millis now = 20'000 * day;
+    const Options options{BuildFolder() / "content", folder.path, "", [] { return now; }};
     std::string uid;
     {
         Backend backend(options);
@@ -331,9 +331,6 @@ TEST(OlderStore, IsBroughtUpToDateAndKeepsItsRecords) {
     const Player ann = Player::SignIn(backend, "ann");
     EXPECT_EQ(ann.uid, uid);
     EXPECT_EQ(ann.Get(ann.Record() + "/Coin").body, 7);
-    const Millis now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
     for (const Millis time : {now, now + 1})
         EXPECT_EQ(ann.Put(fmt::format("common-dynamic/1/BossRankData/2/{}", time), SampleRankingEntry(1)), 200);
     EXPECT_EQ(json::parse(backend.Get("common-dynamic", "1/BossRankData/2").body).size(), 1);
