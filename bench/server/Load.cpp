@@ -1,12 +1,19 @@
 // The real quarnel-server under many connections.
 
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <openssl/ssl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <deque>
 #include <fstream>
 #include <future>
 #include <latch>
+#include <thread>
 
 #include "Measures.h"
 #include "RawDatabase.h"
@@ -54,6 +61,36 @@ std::vector<double> SaveRepeatedly(Wire& wire, std::latch& ready) {
     return times;
 }
 
+// A connection that sends its hello and never answers the server's.
+class HalfOpen {
+public:
+    explicit HalfOpen(int port) : descriptor(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        // The server closes those that are too many.
+        std::signal(SIGPIPE, SIG_IGN);
+        static SSL_CTX* const context = SSL_CTX_new(TLS_client_method());
+        const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
+        if (connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("cannot connect");
+        fcntl(descriptor, F_SETFL, O_NONBLOCK);
+        tls.reset(SSL_new(context));
+        SSL_set_fd(tls.get(), descriptor);
+        SSL_connect(tls.get());
+    }
+    HalfOpen(const HalfOpen&) = delete;
+    ~HalfOpen() { close(descriptor); }
+
+private:
+    int descriptor;
+    std::unique_ptr<SSL, void (*)(SSL*)> tls{nullptr, SSL_free};
+};
+
+void RaiseFileLimit() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
 int ResidentMegabytes(pid_t process) {
     std::ifstream status(fmt::format("/proc/{}/status", process));
     int kilobytes = 0;
@@ -91,11 +128,7 @@ void MeasureSaves() {
 }
 
 void MeasureWatches() {
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
-
+    RaiseFileLimit();
     const TempFolder folder;
     const ServerProcess server(folder.path, TlsOptions(folder));
     const int idle = ResidentMegabytes(server.id);
@@ -107,6 +140,27 @@ void MeasureWatches() {
     }
     fmt::print("{} players watching over HTTPS: {} MB resident ({} MB with none)\n", wires.size(),
                ResidentMegabytes(server.id), idle);
+}
+
+void MeasureHandshakes() {
+    RaiseFileLimit();
+    const TempFolder folder;
+    const ServerProcess server(folder.path, TlsOptions(folder));
+    const int idle = ResidentMegabytes(server.id);
+    std::vector<int> peaks, afterwards;
+    for (int round = 0; round < 3; ++round) {
+        {
+            std::deque<HalfOpen> halfOpen;
+            while (halfOpen.size() < 12'000) halfOpen.emplace_back(server.port);
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            peaks.push_back(ResidentMegabytes(server.id));
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        afterwards.push_back(ResidentMegabytes(server.id));
+    }
+    fmt::print(
+        "12000 half-open TLS handshakes, three times: {} MB resident at the peaks, {} MB after ({} MB with none)\n",
+        fmt::join(peaks, " "), fmt::join(afterwards, " "), idle);
 }
 
 }  // namespace backend::test

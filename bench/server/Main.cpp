@@ -1,5 +1,5 @@
-// build/bench-server [saves] [watches] [scale]: all three when none is named. "scale" needs 5 GB in the temporary
-// folder.
+// build/bench-server [saves] [watches] [handshakes] [scale]: all four when none is named. "scale" needs 5 GB in the
+// temporary folder.
 
 #include <fmt/format.h>
 
@@ -28,5 +28,6 @@ int main(int argc, char** argv) {
     const std::set<std::string> named(argv + 1, argv + argc);
     if (named.empty() || named.contains("saves")) MeasureSaves();
     if (named.empty() || named.contains("watches")) MeasureWatches();
+    if (named.empty() || named.contains("handshakes")) MeasureHandshakes();
     if (named.empty() || named.contains("scale")) MeasureScale();
 }

@@ -10,6 +10,7 @@ namespace backend::test {
 
 void MeasureSaves();
 void MeasureWatches();
+void MeasureHandshakes();
 void MeasureScale();
 
 // About 4 KB, and as dense in small objects as the game's own.

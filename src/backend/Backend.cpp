@@ -92,6 +92,7 @@ struct Backend::Services {
           catalogue(rules::Catalogue::Load(options.content)),
           store(OpenStore(options)),
           bots(options.content / "server/bots.yaml", heads),
+          league(*store, clock, heads, bots, options.content, sharedWrites),
           calendar(*store, clock, heads, catalogue, options.content / "server/calendar.yaml"),
           analytics(options.data, clock) {}
 
@@ -103,6 +104,7 @@ struct Backend::Services {
         if (path == "/healthz") {
             RequireMethod(request, "GET");
             store->Read([](Sql& sql) { sql.Run("SELECT version FROM schema_version"); });
+            if (!store->TakesWrites()) return Response::Error(503, "the store cannot take writes");
             return {};
         }
         if (path == "/auth/anonymous") return Answer(accounts.SignInAnonymously(Posted(request), OriginOf(request)));
@@ -110,6 +112,9 @@ struct Backend::Services {
         if (path == "/auth/signin") return Answer(accounts.SignInWithCode(Posted(request)));
 
         const Caller caller = accounts.Authenticate(request);
+        caller.RequireNewest();
+        const bool plainRead = request.method == "GET" && target.query.empty() && path.starts_with(databasePrefix);
+        if (path != "/fn/getTime" && !plainRead) caller.RequireNotBanned();
         if (path.starts_with(gamePrefix)) return Answer(RouteGame(caller, path.substr(gamePrefix.size()), request));
         if (path == "/fn/getTime") {
             RequireMethod(request, "POST");
@@ -142,7 +147,7 @@ struct Backend::Services {
         if (call == "battle/result") {
             league.RecordResult(caller, body, rolls.Take());
         } else if (call == "trophy/set") {
-            league.AddMedals(caller, body);
+            league.AddMedals(caller, OriginOf(request), body);
         } else {
             throw Refusal(Status::NotFound, "no such call");
         }
@@ -154,12 +159,14 @@ struct Backend::Services {
     const rules::HeadTable heads;
     const rules::Catalogue catalogue;
     const std::unique_ptr<Store> store;
+    // Boss counters, boss clears and medals: enough for a player who does nothing but win.
+    RateLimit sharedWrites{60, hour};
     Accounts accounts{*store, clock, rolls};
-    Database database{*store, clock, [this](Millis now) { return bots.Ranking(now); }};
+    Database database{*store, clock, sharedWrites, [this](Millis now) { return bots.Ranking(now); }};
     Watches watches{*store};
     Shop shop{*store, heads, catalogue};
     const Bots bots;
-    League league{*store, clock, heads, bots};
+    League league;
     Calendar calendar;
     Analytics analytics;
 };
@@ -176,6 +183,7 @@ Watch Backend::OpenWatch(const Request& request, Listener listener) {
     Watch watch;
     watch.response = Answering([&] {
         const Caller caller = services->accounts.Authenticate(request);
+        caller.RequireNotBanned();
         RequireMethod(request, "GET");
         watch.subscription = services->watches.Open(caller, OriginOf(request), DatabasePath(Target(request.target)),
                                                     std::move(listener));
@@ -197,6 +205,13 @@ Response Backend::Put(std::string_view instance, std::string_view path, std::str
         const Json value = ParseUntrusted(json);
         services->store->Write(
             [&](Transaction& transaction) { OperatorWrite(transaction, OperatorPath(instance, path), value); });
+        return Response{};
+    });
+}
+
+Response Backend::SignOut(const std::string& uid) {
+    return Answering([&] {
+        services->accounts.EndSignIns(uid);
         return Response{};
     });
 }

@@ -52,6 +52,8 @@ public:
     // The operator's way in, past every access rule. A missing node reads as null, and writing null removes one.
     Response Get(std::string_view instance, std::string_view path);
     Response Put(std::string_view instance, std::string_view path, std::string_view json);
+    // Ends every sign-in of the player with that uid.
+    Response SignOut(const std::string& uid);
 
 private:
     struct Services;

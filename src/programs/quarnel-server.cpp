@@ -1,4 +1,4 @@
-// The shared backend, and the operator's two commands. docs/server.md describes them.
+// The shared backend, and the operator's commands. docs/server.md describes them.
 
 #include <fmt/format.h>
 #include <sys/resource.h>
@@ -79,7 +79,10 @@ int main(int argc, char** argv) try {
         command->add_option("PATH", path)->required();
     }
     put->add_option("FILE", file, "The new value as JSON; - reads standard input")->required();
-    for (CLI::App* command : {serve, get, put}) AddStoreOptions(*command, options);
+    CLI::App* signOut = app.add_subcommand("signout", "End every sign-in of a player");
+    std::string uid;
+    signOut->add_option("UID", uid)->required();
+    for (CLI::App* command : {serve, get, put, signOut}) AddStoreOptions(*command, options);
     CLI11_PARSE(app, argc, argv);
 
     if (options.data.empty() && options.postgres.empty())
@@ -89,6 +92,7 @@ int main(int argc, char** argv) try {
     if (*serve) Serve(options, serverOptions);
     if (*get) std::cout << Accepted(backend::Backend(options).Get(instance, path)) << '\n';
     if (*put) Accepted(backend::Backend(options).Put(instance, path, ReadAll(file)));
+    if (*signOut) Accepted(backend::Backend(options).SignOut(uid));
 } catch (const std::exception& error) {
     fmt::print(stderr, "quarnel-server: {}\n", error.what());
     return 1;

@@ -50,7 +50,7 @@ TEST_P(Accounts, ALinkedLoginMovesTheAccountToASecondDevice) {
     EXPECT_EQ(second.Put(second.Record(), {{"Coin", 2}}), 200);
     EXPECT_EQ(first.Put(first.Record(), {{"Coin", 1}}), 423);
     EXPECT_EQ(first.Call("reward/daily/get", {{"kind", 0}}).status, 423);
-    EXPECT_EQ(first.Get(first.Record() + "/Coin").body, 2);
+    EXPECT_EQ(second.Get(first.Record() + "/Coin").body, 2);
 }
 
 TEST_P(Accounts, ACodeIsGoodOnceAndForAMinute) {
@@ -84,12 +84,81 @@ TEST_P(Accounts, TriesAreLimitedExceptOnLoopback) {
     EXPECT_EQ(signUps("::1", [&] { return fmt::format("2001:db8::{}", attempt); }), 30);
     now += hour;
     EXPECT_EQ(signUps("192.0.2.1", invented), 30);
+}
 
-    for (attempt = 1; attempt <= 11; ++attempt) {
-        const Reply guess =
-            Stranger().Post("/auth/code", Login("Ann", "guess", false), {{"X-Forwarded-For", invented()}});
-        EXPECT_EQ(guess.status, attempt <= 10 ? 401 : 429);
-    }
+TEST_P(Accounts, GuessingAPasswordStaysSlowButLocksNobodyOut) {
+    ASSERT_EQ(Stranger().Post("/auth/code", Login("Ann", "open sesame", true)).status, 200);
+    const auto from = [&](int address, const char* password) {
+        const Headers forwarded{{"X-Forwarded-For", fmt::format("198.51.100.{}", address)}};
+        return Stranger().Post("/auth/code", Login("ann", password, false), forwarded).status;
+    };
+    for (int guess = 0; guess < 10; ++guess) EXPECT_EQ(from(1, "guess"), 401);
+    EXPECT_EQ(from(1, "open sesame"), 429);
+    EXPECT_EQ(from(2, "open sesame"), 200);
+
+    // Strangers everywhere use up what all addresses share; then each address has only its first guess.
+    for (int address = 10; address < 30; ++address) EXPECT_EQ(from(address, "guess"), 401);
+    EXPECT_EQ(from(10, "guess"), 429);
+    EXPECT_EQ(from(10, "open sesame"), 429);
+    EXPECT_EQ(from(30, "guess"), 401);
+    EXPECT_EQ(from(31, "open sesame"), 200);
+    EXPECT_EQ(from(2, "open sesame"), 200);
+    now += 10 * minute;
+    EXPECT_EQ(from(1, "open sesame"), 200);
+}
+
+// Each of these is refused or allowed as one, so a table says which statuses they give.
+std::vector<int> Statuses(const Player& player, const std::string& other) {
+    return {player.Post("/fn/getTime", {}).status,
+            player.Get(player.Record()).status,
+            player.Get("common-dynamic/1/BossData").status,
+            player.Get("unique-static-a/UserDataMin/" + other).status,
+            player.Get("rank/ranklist?orderBy=$key&last=10").status,
+            player.Post("/analytics", json::array({{{"name", "ses_start"}}})).status,
+            player.Call("battle/load", {{"gameMode", 0}}).status,
+            player.Put(player.Record(), {{"DeviceID", "d"}}),
+            Watcher(player, player.Record() + "/DeviceID").Status()};
+}
+
+TEST_P(Accounts, AnOlderSignInOnlyLearnsThatItIsOne) {
+    const Player older = SignIn("ann");
+    const Player bob = SignIn("bob");
+    ASSERT_EQ(bob.Put("unique-static-a/UserDataMin/" + bob.uid, SampleSummary()), 200);
+    ASSERT_EQ(older.Put(older.Record(), {{"DeviceID", "phone"}}), 200);
+    const Player newer = SignIn("ann");
+    EXPECT_EQ(Statuses(older, bob.uid), (std::vector{423, 423, 423, 423, 423, 423, 423, 423, 200}));
+    EXPECT_EQ(Statuses(newer, bob.uid), (std::vector{200, 200, 200, 200, 200, 200, 200, 200, 200}));
+}
+
+TEST_P(Accounts, ABanLeavesOnlyWhatTheGameReadsToShowIt) {
+    const Player older = SignIn("ann");
+    const Player ann = SignIn("ann");
+    const Player bob = SignIn("bob");
+    ASSERT_EQ(bob.Put("unique-static-a/UserDataMin/" + bob.uid, SampleSummary()), 200);
+    ASSERT_EQ(ann.Put(ann.Record(), {{"DeviceID", "phone"}}), 200);
+    ASSERT_EQ(backend->Put("unique-static-a", "UserData/" + ann.uid + "/Banned", "true").status, 200);
+
+    EXPECT_EQ(Statuses(ann, bob.uid), (std::vector{200, 200, 200, 403, 403, 403, 403, 403, 403}));
+    EXPECT_EQ(ann.Get(ann.Record() + "/Banned").body, true);
+    EXPECT_EQ(older.Get(older.Record()).status, 401);
+}
+
+TEST_P(Accounts, AnOperatorEndsEverySignInOfAPlayer) {
+    const Player ann = SignIn("ann");
+    const json created = Stranger().Post("/auth/code", Login("Ann", "open sesame", true)).body;
+    ASSERT_EQ(ann.Post("/auth/link", created).status, 200);
+    const json code = Stranger().Post("/auth/code", Login("Ann", "open sesame", false)).body;
+    const Player second{backend.get(), ann.uid, Stranger().Post("/auth/signin", code).body.at("token")};
+    const Player bob = SignIn("bob");
+
+    ASSERT_EQ(backend->SignOut(ann.uid).status, 200);
+    EXPECT_EQ(ann.Get(ann.Record()).status, 401);
+    EXPECT_EQ(second.Get(ann.Record()).status, 401);
+    for (const json& login : {created, code})
+        EXPECT_EQ(Stranger().Post("/auth/code", {{"deviceKey", login.at("deviceKey")}}).status, 401);
+    EXPECT_EQ(bob.Get(bob.Record()).status, 200);
+    EXPECT_EQ(backend->SignOut("nobody").status, 404);
+    EXPECT_EQ(SignIn("ann").uid, ann.uid);
 }
 
 TEST(AccountSecrets, NoneIsStoredInTheClear) {

@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <fstream>
 #include <future>
 
@@ -207,6 +209,24 @@ TEST_P(Database, RacingBossCountsAreAllKept) {
     EXPECT_EQ(write(R"({"SuccessCount": 1, "Beat": true})", read.etag), 200);
 }
 
+TEST_P(Database, ABossCountKeepsWhatAnOperatorPublishedBesideIt) {
+    const std::string boss = "common-dynamic/1/BossData/3";
+    ASSERT_EQ(backend->Put("common-dynamic", "1/BossData/3/MostDamage", "500").status, 200);
+    const Player ann = SignIn("ann");
+    for (const char* change : {R"({"TryCount": 1})", R"({"SuccessCount": 1, "Beat": true, "MostDamage": 9})"}) {
+        // The game writes the four counters alone.
+        const Reply read = ann.Get(boss);
+        json counters{{"BossIndex", 3},
+                      {"TryCount", read.body["TryCount"]},
+                      {"SuccessCount", read.body["SuccessCount"]},
+                      {"Beat", read.body["Beat"]}};
+        counters.merge_patch(json::parse(change));
+        EXPECT_EQ(ann.Put(boss, counters, {{"If-Match", read.etag}}), 200) << change;
+    }
+    EXPECT_EQ(ann.Get(boss).body,
+              (json{{"BossIndex", 3}, {"TryCount", 1}, {"SuccessCount", 1}, {"Beat", true}, {"MostDamage", 500}}));
+}
+
 TEST_P(Database, ABossClearTakesANewKeyNearThePresent) {
     const Player ann = SignIn("ann");
     const auto clear = [&](int boss, Millis time) {
@@ -218,6 +238,32 @@ TEST_P(Database, ABossClearTakesANewKeyNearThePresent) {
     EXPECT_EQ(clear(8, now), 403);
     EXPECT_EQ(ann.Get("common-dynamic/1/BossRankData/2?orderBy=$key&last=10").body,
               json::array({json::array({std::to_string(now - 4 * minute), SampleRankingEntry(1)})}));
+}
+
+TEST_P(Database, ABossKeepsEachPlayersNewestClearAndOnlyWhatItsQueriesReach) {
+    const std::string clears = "common-dynamic/1/BossRankData/2";
+    const auto clear = [&](const Player& player, Millis time, int medals) {
+        return player.Put(fmt::format("{}/{}", clears, time), SampleRankingEntry(medals));
+    };
+    const auto keys = [&](const char* order) {
+        std::vector<Millis> found;
+        for (const json& pair : SignIn("reader").Get(clears + "?orderBy=" + order + "&last=10").body)
+            found.push_back(std::stoll(pair[0].get<std::string>()));
+        return found;
+    };
+    const Player ann = SignIn("ann");
+    ASSERT_EQ(clear(ann, now - 4 * minute, 900), 200);
+    for (int i = 0; i < 12; ++i) ASSERT_EQ(clear(ann, now - 3 * minute + i, 1), 200);
+    EXPECT_EQ(keys("$key"), std::vector<Millis>{now - 3 * minute + 11});
+
+    const Player champion = SignIn("champion");
+    ASSERT_EQ(clear(champion, now - 4 * minute, 900), 200);
+    for (int i = 0; i < 12; ++i) ASSERT_EQ(clear(SignIn(std::to_string(i)), now - 2 * minute + i, 1), 200);
+    std::vector<Millis> newest;
+    for (int i = 2; i < 12; ++i) newest.push_back(now - 2 * minute + i);
+    EXPECT_EQ(keys("$key"), newest);
+    EXPECT_EQ(keys("UserDataMin/Medal").back(), now - 4 * minute);
+    EXPECT_EQ(json::parse(backend->Get("common-dynamic", clears.substr(15)).body).size(), 11);
 }
 
 TEST_P(Database, AWatchSeesEachChangeHoweverItWasWritten) {
@@ -260,6 +306,34 @@ TEST(Analytics, EventsAreAppendedToFilesOfBoundedSize) {
     EXPECT_EQ(line.at("uid"), ann.uid);
     EXPECT_EQ(line.at("params"), event["params"]);
     EXPECT_TRUE(std::filesystem::exists(folder.path / "analytics.1.jsonl"));
+}
+
+TEST(OlderStore, IsBroughtUpToDateAndKeepsItsRecords) {
+    const TempFolder folder;
+    constexpr Millis now = 20'000 * day;
+    const Options options{BuildFolder() / "content", folder.path, "", [] { return now; }};
+    std::string uid;
+    {
+        Backend backend(options);
+        const Player ann = Player::SignIn(backend, "ann");
+        uid = ann.uid;
+        ASSERT_EQ(ann.Put(ann.Record(), {{"Coin", 7}}), 200);
+    }
+    // Back to the first layout, as an older server left it.
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.path / "quarnel.db").c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database, "DROP TABLE boss_clears; DROP TABLE probe; UPDATE schema_version SET version = 1",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+
+    Backend backend(options);
+    const Player ann = Player::SignIn(backend, "ann");
+    EXPECT_EQ(ann.uid, uid);
+    EXPECT_EQ(ann.Get(ann.Record() + "/Coin").body, 7);
+    for (const Millis time : {now, now + 1})
+        EXPECT_EQ(ann.Put(fmt::format("common-dynamic/1/BossRankData/2/{}", time), SampleRankingEntry(1)), 200);
+    EXPECT_EQ(json::parse(backend.Get("common-dynamic", "1/BossRankData/2").body).size(), 1);
 }
 
 TEST(LostPostgres, GivesUnavailableAndThenResumes) {

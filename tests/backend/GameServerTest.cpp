@@ -217,10 +217,35 @@ TEST_P(GameServer, RacingClaimsThroughTwoServersPayOnce) {
 TEST_P(GameServer, MedalsAddUpByRegion) {
     const Player ann = SignIn("ann");
     for (const auto& [region, count, status] :
-         {std::tuple{2, 3, 200}, {2, 4, 200}, {1, 1, 200}, {2, -1, 400}, {2, 100'000, 400}, {4, 1, 400}}) {
+         {std::tuple{2, 3, 200}, {2, 45, 200}, {1, 1, 200}, {2, -1, 400}, {2, 46, 400}, {4, 1, 400}}) {
         EXPECT_EQ(ann.Call("trophy/set", {{"regionId", region}, {"count", count}}).status, status);
     }
-    EXPECT_EQ(backend->Get("rank", "RegionMedals").body, R"({"Blue":7,"Red":1})");
+    EXPECT_EQ(backend->Get("rank", "RegionMedals").body, R"({"Blue":48,"Red":1})");
+}
+
+TEST_P(GameServer, WhatAllPlayersShareTakesAnHourlyRateFromEachAccount) {
+    const Headers outside{{"X-Forwarded-For", "192.0.2.1"}};
+    const auto medals = [&](const Player& player) {
+        return player.Call("trophy/set", {{"regionId", 1}, {"count", 45}}, outside).status;
+    };
+    const auto bossTry = [&](const Player& player) {
+        const std::string boss = "common-dynamic/1/BossData/3";
+        const Reply read = player.Get(boss);
+        json counters = read.body;
+        counters["TryCount"] = counters["TryCount"].get<int>() + 1;
+        return player.Put(boss, counters, {{"If-Match", read.etag}, outside[0]});
+    };
+    const Player ann = SignIn("ann");
+    for (int run = 0; run < 30; ++run) {
+        ASSERT_EQ(medals(ann), 200);
+        ASSERT_EQ(bossTry(ann), 200);
+    }
+    EXPECT_EQ(medals(ann), 429);
+    EXPECT_EQ(bossTry(ann), 429);
+    EXPECT_EQ(medals(SignIn("bob")), 200);
+    now += hour;
+    EXPECT_EQ(bossTry(ann), 200);
+    EXPECT_EQ(backend->Get("rank", "RegionMedals").body, R"({"Red":1395})");
 }
 
 // The league ranking's ten, from the bottom up.

@@ -104,6 +104,24 @@ TEST_P(Http, HostileRequestsGetAClearAnswer) {
     EXPECT_EQ(Connect().Call("GET", "/healthz").status, 200);
 }
 
+TEST_P(Http, OnlySoManyHandshakesAreUnderWayAtOnce) {
+    Start({.handshakes = 2});
+    // To a TLS server, a connection that says nothing is a handshake that has not finished.
+    std::array<std::optional<Wire>, 2> silent;
+    for (auto& wire : silent) wire.emplace(server->Port());
+    const auto healthy = [&] {
+        try {
+            return Connect().Call("GET", "/healthz").status == 200;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    };
+    EXPECT_EQ(healthy(), !GetParam());
+    silent[0].reset();
+    EXPECT_TRUE(Eventually(healthy));
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(healthy());
+}
+
 TEST_P(Http, SilentAndDrippingCallersAreCutOff) {
     Start({.patience = 500ms});
     Wire silent(server->Port());

@@ -44,6 +44,11 @@ TEST_F(ServerProgram, AnOperatorReadsAndWritesBesideARunningServer) {
     EXPECT_EQ(Command({"get", "index", "NewVersionData"}),
               std::pair(0, std::string("{\"LatestVersion\":\"1.0.21\"}\n")));
 
+    EXPECT_EQ(Command({"signout", wire.uid}).first, 0);
+    Wire reader(server.port);
+    reader.token = wire.token;
+    EXPECT_EQ(reader.Call("GET", wire.Record()).status, 401);
+    EXPECT_EQ(Command({"signout", "nobody"}).first, 1);
     EXPECT_EQ(Command({"put", "indecks", "NewVersionData", file}).first, 1);
     EXPECT_EQ(Command({"put", "index", "NewVersionData", file + ".missing"}).first, 1);
     EXPECT_EQ(server.Stop(SIGTERM), 0);
@@ -91,8 +96,10 @@ TEST_F(ServerProgram, AFullDiskGivesUnavailableUntilThereIsRoomAgain) {
     ASSERT_EQ(prlimit(server.id, RLIMIT_FSIZE, &full, nullptr), 0);
     EXPECT_EQ(wire.Call("PUT", wire.Record(), Save(2)).status, 503);
     EXPECT_EQ(wire.Call("GET", wire.Record() + "/Coin").body, "1");
+    EXPECT_EQ(wire.Call("GET", "/healthz").status, 503);
 
     ASSERT_EQ(prlimit(server.id, RLIMIT_FSIZE, &room, nullptr), 0);
+    EXPECT_EQ(wire.Call("GET", "/healthz").status, 200);
     EXPECT_EQ(wire.Call("PUT", wire.Record(), Save(3)).status, 200);
     EXPECT_EQ(wire.Call("GET", wire.Record() + "/Coin").body, "3");
 }

@@ -63,8 +63,11 @@ Json Accounts::CodeForPassword(const Json& body, const std::string& origin) {
     const Millis now = clock();
     if (!origin.empty()) {
         passwordsByOrigin.Spend(origin, now);
-        passwordsByName.Spend(name, now);
-        if (create) signUpsByOrigin.Spend(origin, now);
+        if (create) {
+            signUpsByOrigin.Spend(origin, now);
+        } else {
+            wrongPasswords.Admit(name, origin, now);
+        }
     }
 
     // Hashing is slow, so it is done before the transaction.
@@ -75,6 +78,7 @@ Json Accounts::CodeForPassword(const Json& body, const std::string& origin) {
         std::optional<Row> login;
         store.Read([&](Sql& sql) { login = sql.One("SELECT password_hash FROM logins WHERE name = $1", {name}); });
         if (!login || !PasswordMatches(login->Text(0), password)) {
+            if (!origin.empty()) wrongPasswords.Failed(name, origin, now);
             throw Refusal(Status::Unauthorized, "wrong name or password");
         }
     }
@@ -128,8 +132,10 @@ Caller Accounts::Authenticate(const Request& request) {
     const std::string hash = Digest(header.substr(scheme.size()));
     std::optional<Row> token;
     store.Read([&](Sql& sql) {
-        token = sql.One("SELECT uid, sign_in, ban_reason, used FROM tokens JOIN accounts USING (uid) WHERE hash = $1",
-                        {hash});
+        token = sql.One(
+            "SELECT uid, sign_in, ban_reason, used, banned, sign_ins FROM tokens JOIN accounts USING (uid) "
+            "WHERE hash = $1",
+            {hash});
     });
     const Millis now = clock();
     if (!token || now - token->Number(3) > tokenLife) throw Refusal(Status::Unauthorized, "the token is not valid");
@@ -141,7 +147,20 @@ Caller Accounts::Authenticate(const Request& request) {
             // A full disk need not stop players from reading.
         }
     }
-    return {token->Text(0), token->Number(1), token->Text(2)};
+    return {.uid = token->Text(0),
+            .signIn = token->Number(1),
+            .banReason = token->Text(2),
+            .banned = token->Number(4) != 0,
+            .newest = token->Number(5) == token->Number(1)};
+}
+
+void Accounts::EndSignIns(const std::string& uid) {
+    store.Write([&](Transaction& transaction) {
+        if (!transaction.One("SELECT uid FROM accounts WHERE uid = $1", {uid}))
+            throw Refusal(Status::NotFound, "there is no such player");
+        transaction.Run("DELETE FROM tokens WHERE uid = $1", {uid});
+        transaction.Run("DELETE FROM device_keys WHERE name IN (SELECT name FROM logins WHERE uid = $1)", {uid});
+    });
 }
 
 Json Accounts::NewCode(Transaction& transaction, const std::string& name, const std::string& deviceKey, Millis now) {

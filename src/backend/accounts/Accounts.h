@@ -22,6 +22,9 @@ public:
     void Link(const Caller& caller, const Json& body);
 
     Caller Authenticate(const Request& request);
+    // For an operator: every device of the account has to sign in again, and one that used a login needs its
+    // password for that.
+    void EndSignIns(const std::string& uid);
 
 private:
     struct Login {
@@ -42,7 +45,7 @@ private:
     Rolls& rolls;
     RateLimit signUpsByOrigin{30, hour};
     RateLimit passwordsByOrigin{30, 10 * minute};
-    RateLimit passwordsByName{10, 10 * minute};
+    PasswordGuesses wrongPasswords;
 };
 
 }  // namespace backend

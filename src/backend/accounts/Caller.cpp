@@ -5,6 +5,14 @@
 
 namespace backend {
 
+void Caller::RequireNewest() const {
+    if (!newest) throw Refusal(Status::SignedInElsewhere, "signed in elsewhere");
+}
+
+void Caller::RequireNotBanned() const {
+    if (banned) throw Refusal(Status::Forbidden, "the account is banned");
+}
+
 void Caller::AdmitWrite(Transaction& transaction, std::optional<std::int64_t> sequence) const {
     if (transaction.Change("UPDATE accounts SET sequence = coalesce($3, sequence) "
                            "WHERE uid = $1 AND sign_ins = $2 AND banned = 0 AND sequence <= coalesce($3, sequence)",

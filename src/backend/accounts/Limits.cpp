@@ -36,13 +36,49 @@ std::string OriginOf(const Request& request) {
 
 void RateLimit::Spend(const std::string& key, Millis now) {
     const std::lock_guard lock(mutex);
+    int& count = SpentNow(key, now);
+    if (count >= tries) throw Refusal(Status::TooManyTries, "too many tries; wait a while");
+    ++count;
+}
+
+int RateLimit::Spent(const std::string& key, Millis now) {
+    const std::lock_guard lock(mutex);
+    const int count = SpentNow(key, now);
+    if (count == 0) spent.erase(key);
+    return count;
+}
+
+void RateLimit::Count(const std::string& key, Millis now) {
+    const std::lock_guard lock(mutex);
+    ++SpentNow(key, now);
+}
+
+int& RateLimit::SpentNow(const std::string& key, Millis now) {
     if (now < periodStart || now >= periodStart + period) {
         periodStart = now;
         spent.clear();
     }
-    int& count = spent[key];
-    if (count >= tries) throw Refusal(Status::TooManyTries, "too many tries; wait a while");
-    ++count;
+    return spent[key];
+}
+
+namespace {
+
+std::string NameAt(const std::string& name, const std::string& origin) {
+    return name + '\0' + origin;
+}
+
+}  // namespace
+
+void PasswordGuesses::Admit(const std::string& name, const std::string& origin, Millis now) {
+    const int failed = byAddress.Spent(NameAt(name, origin), now);
+    if (failed >= byAddress.tries || (failed > 0 && byName.Spent(name, now) >= byName.tries)) {
+        throw Refusal(Status::TooManyTries, "too many wrong passwords; wait a while");
+    }
+}
+
+void PasswordGuesses::Failed(const std::string& name, const std::string& origin, Millis now) {
+    byAddress.Count(NameAt(name, origin), now);
+    byName.Count(name, now);
 }
 
 std::shared_ptr<void> OpenLimit::Take(const std::string& key) {

@@ -26,9 +26,11 @@ bool Owns(const Caller& caller, const Place& place) {
     return personal && place.Key() == caller.uid;
 }
 
+// A banned player's game reads only what it needs to show the ban.
 bool MayRead(const Caller& caller, const Place& place) {
     using enum RecordKind;
-    return Owns(caller, place) || place.kind == Published || place.kind == BossCounters || place.kind == Summary;
+    return Owns(caller, place) || place.kind == Published || place.kind == BossCounters ||
+           (place.kind == Summary && !caller.banned);
 }
 
 bool MayWrite(const Caller& caller, const Place& place) {
@@ -76,14 +78,26 @@ std::optional<PackedRecord> AsEverydaySave(const Place& place, const std::string
     return PackedRecord(place, outline, body);
 }
 
-void CheckBossCount(const Json& before, const Json& after) {
+constexpr std::string_view bossCounters[] = {"BossIndex", "TryCount", "SuccessCount", "Beat"};
+
+// The counters as they are to be stored. Only these are guarded; whatever else an operator keeps beside them stays as
+// it was, whatever the player sent in its place.
+Json CountedBoss(const Json& before, const Json& after) {
     Require(before.is_object(), "there is no such boss");
+    Require(after.is_object(), "a write counts one try or one success");
     Json tried = before;
     tried["TryCount"] = IntField(before, "TryCount", 0, INT_MAX - 1) + 1;
     Json beaten = before;
     beaten["SuccessCount"] = IntField(before, "SuccessCount", 0, INT_MAX - 1) + 1;
     beaten["Beat"] = true;
-    Require(after == tried || after == beaten, "a write counts one try or one success");
+    const auto sameCounters = [&](const Json& expected) {
+        return std::ranges::all_of(bossCounters, [&](std::string_view key) {
+            return NodeAt(after, Path{std::string(key)}) == NodeAt(expected, Path{std::string(key)});
+        });
+    };
+    if (sameCounters(tried)) return tried;
+    Require(sameCounters(beaten), "a write counts one try or one success");
+    return beaten;
 }
 
 // The record's path is common-dynamic/{major}/BossRankData/{boss}/{time}.
@@ -141,12 +155,16 @@ void Database::Write(const Caller& caller, const Path& path, const Request& requ
     const std::string_view ifMatch = request.Header("If-Match");
     Require(place.kind != RecordKind::BossCounters || !ifMatch.empty(), "boss counters are written with If-Match");
     const Millis now = clock();
+    const bool shared = place.kind == RecordKind::BossCounters || place.kind == RecordKind::BossClear;
+    if (const std::string origin = OriginOf(request); shared && !origin.empty()) sharedWrites.Spend(caller.uid, now);
 
     std::optional<PackedRecord> packed;
     if (ifMatch.empty()) packed = AsEverydaySave(place, request.body, caller);
     Json value = packed ? Json() : ParseUntrusted(request.body);
 
     store.Write([&](Transaction& transaction) {
+        if (place.kind == RecordKind::BossClear)
+            LockRecord(transaction, Path(place.record.begin(), place.record.end() - 1));
         LockRecord(transaction, place.record);
         caller.AdmitWrite(transaction, sequence);
         if (!packed) {
@@ -154,11 +172,13 @@ void Database::Write(const Caller& caller, const Path& path, const Request& requ
             const Json& node = NodeAt(stored, place.inside);
             if (!ifMatch.empty() && ifMatch != ETagOf(node.dump()))
                 throw Refusal(Status::Stale, "the node has changed");
-            if (place.kind == RecordKind::BossCounters) CheckBossCount(node, value);
+            if (place.kind == RecordKind::BossCounters) value = CountedBoss(node, value);
             if (place.kind == RecordKind::BossClear) CheckBossClear(transaction, place.record, stored, now);
             packed.emplace(place, Vetted(place, Rewritten(std::move(stored), place, std::move(value)), caller));
         }
         packed->Save(transaction);
+        if (place.kind == RecordKind::BossClear)
+            KeepNewestClearEach(transaction, place.record, caller.uid, maxQueryCount);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "backend/Message.h"
 #include "backend/Text.h"
 #include "backend/accounts/Caller.h"
+#include "backend/accounts/Limits.h"
 #include "backend/database/Layout.h"
 #include "backend/database/Records.h"
 #include "backend/store/Store.h"
@@ -16,8 +17,9 @@ public:
     // The ranking's stand-ins on the day of a moment.
     using RankingStandIns = std::function<StandIns(Millis now)>;
 
-    Database(Store& store, const Clock& clock, RankingStandIns rankingStandIns)
-        : store(store), clock(clock), rankingStandIns(std::move(rankingStandIns)) {}
+    // Writes to what all players share are counted against `sharedWrites`.
+    Database(Store& store, const Clock& clock, RateLimit& sharedWrites, RankingStandIns rankingStandIns)
+        : store(store), clock(clock), sharedWrites(sharedWrites), rankingStandIns(std::move(rankingStandIns)) {}
 
     Response Read(const Caller& caller, const Path& path);
     Response Query(const Path& path, const Target& target);
@@ -26,6 +28,7 @@ public:
 private:
     Store& store;
     const Clock& clock;
+    RateLimit& sharedWrites;
     RankingStandIns rankingStandIns;
 };
 

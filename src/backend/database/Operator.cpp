@@ -14,7 +14,11 @@ void ApplyBan(Transaction& transaction, const std::string& uid, const Json& reco
     const bool banned = FlagField(record, "Banned");
     const std::string reason = record.contains("BanReason") ? TextField(record, "BanReason", 0, 1024) : "";
     transaction.Run("UPDATE accounts SET banned = $2, ban_reason = $3 WHERE uid = $1", {uid, int{banned}, reason});
-    if (banned) transaction.Run("DELETE FROM boards WHERE uid = $1", {uid});
+    if (!banned) return;
+    transaction.Run("DELETE FROM boards WHERE uid = $1", {uid});
+    // The newest sign-in stays, so that the game can read the record and show the ban.
+    transaction.Run("DELETE FROM tokens WHERE uid = $1 AND sign_in < (SELECT sign_ins FROM accounts WHERE uid = $1)",
+                    {uid});
 }
 
 void WriteRecord(Transaction& transaction, const Place& place, Json value) {

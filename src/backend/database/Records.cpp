@@ -84,6 +84,26 @@ Json Rewritten(Json record, const Place& place, Json value) {
     return record;
 }
 
+void KeepNewestClearEach(Transaction& transaction, const Path& record, const std::string& uid, int reachable) {
+    const std::string parent = ParentOf(record);
+    if (const auto earlier =
+            transaction.One("SELECT name FROM boss_clears WHERE parent = $1 AND uid = $2", {parent, uid})) {
+        transaction.Run("DELETE FROM records WHERE parent = $1 AND name = $2", {parent, earlier->Text(0)});
+    }
+    transaction.Run(
+        "INSERT INTO boss_clears VALUES ($1, $2, $3) ON CONFLICT (parent, uid) DO UPDATE SET name = excluded.name",
+        {parent, uid, NameOf(record)});
+    transaction.Run(
+        "DELETE FROM records WHERE parent = $1 "
+        "AND name NOT IN (SELECT name FROM records WHERE parent = $1 ORDER BY name DESC LIMIT $2) "
+        "AND name NOT IN (SELECT name FROM records WHERE parent = $1 AND score IS NOT NULL "
+        "ORDER BY score DESC, name DESC LIMIT $2)",
+        {parent, reachable});
+    transaction.Run(
+        "DELETE FROM boss_clears WHERE parent = $1 AND name NOT IN (SELECT name FROM records WHERE parent = $1)",
+        {parent});
+}
+
 std::string LoadLast(Sql& sql, const Path& branch, Order order, int count, const StandIns& standIns) {
     constexpr Statement byKey = "SELECT name, score, value FROM records WHERE parent = $1 ORDER BY name DESC LIMIT $2";
     constexpr Statement byScore =

@@ -8,13 +8,13 @@
 #include "backend/database/Records.h"
 #include "backend/database/Summary.h"
 #include "backend/database/Tree.h"
+#include "rules/TableFile.h"
 
 namespace backend {
 namespace {
 
 constexpr int boardsPerShelf = 16;
 constexpr int bandsSearched = 2;
-constexpr int maxMedalsPerRun = 100;
 
 // Each band is a tenth wider than the one below, since a few points matter less the higher a player stands.
 int BandOf(Mode mode, int rating) {
@@ -40,7 +40,25 @@ std::optional<Row> NearestBoard(Sql& sql, Mode mode, int round, int band, const 
     return {};
 }
 
+// The most medals that any run's reward pays.
+int MostMedalsOfARun(const std::filesystem::path& rewards) {
+    int most = 0;
+    rules::ReadTableFolder(rewards, [&](const YAML::Node& rows) {
+        for (const YAML::Node& row : rows) most = std::max(most, row["Medal"] ? row["Medal"].as<int>() : 0);
+    });
+    return most;
+}
+
 }  // namespace
+
+League::League(Store& store, const Clock& clock, const rules::HeadTable& heads, const Bots& bots,
+               const std::filesystem::path& content, RateLimit& sharedWrites)
+    : store(store),
+      clock(clock),
+      heads(heads),
+      bots(bots),
+      sharedWrites(sharedWrites),
+      maxMedalsPerRun(MostMedalsOfARun(content / "tables/rewards")) {}
 
 Standing StandingOf(Store& store, const Caller& caller) {
     Json record;
@@ -100,9 +118,10 @@ void League::RecordResult(const Caller& caller, const Json& body, rules::Dice di
     });
 }
 
-void League::AddMedals(const Caller& caller, const Json& body) {
+void League::AddMedals(const Caller& caller, const std::string& origin, const Json& body) {
     const std::string region(regionNames[IntField(body, "regionId", 0, std::size(regionNames) - 1)]);
     const int medals = IntField(body, "count", 1, maxMedalsPerRun);
+    if (!origin.empty()) sharedWrites.Spend(caller.uid, clock());
     const Place place({"rank", "RegionMedals"});
     store.Write([&](Transaction& transaction) {
         LockRecord(transaction, place.record);

@@ -4,6 +4,7 @@
 
 #include "backend/Clock.h"
 #include "backend/accounts/Caller.h"
+#include "backend/accounts/Limits.h"
 #include "backend/game/Bots.h"
 #include "backend/store/Store.h"
 
@@ -14,18 +15,21 @@ Standing StandingOf(Store& store, const Caller& caller);
 
 class League {
 public:
-    League(Store& store, const Clock& clock, const rules::HeadTable& heads, const Bots& bots)
-        : store(store), clock(clock), heads(heads), bots(bots) {}
+    // The content folder gives the rewards of runs. Medals count against `sharedWrites`.
+    League(Store& store, const Clock& clock, const rules::HeadTable& heads, const Bots& bots,
+           const std::filesystem::path& content, RateLimit& sharedWrites);
 
     Json Opponents(const Caller& caller, const Json& body, rules::Dice dice);
     void RecordResult(const Caller& caller, const Json& body, rules::Dice dice);
-    void AddMedals(const Caller& caller, const Json& body);
+    void AddMedals(const Caller& caller, const std::string& origin, const Json& body);
 
 private:
     Store& store;
     const Clock& clock;
     const rules::HeadTable& heads;
     const Bots& bots;
+    RateLimit& sharedWrites;
+    const int maxMedalsPerRun;
 };
 
 }  // namespace backend

@@ -85,7 +85,9 @@ Channel::Attempt Channel::TryRead(std::string& buffer) {
     Attempt attempt;
     if (tls) {
         ERR_clear_error();
-        attempt = TlsOutcome(SSL_read(tls.get(), chunk, sizeof chunk));
+        const int result = SSL_read(tls.get(), chunk, sizeof chunk);
+        if (handshakePlaces && SSL_is_init_finished(tls.get())) handshakePlaces.reset();
+        attempt = TlsOutcome(result);
     } else {
         error_code error;
         const std::size_t bytes = socket.read_some(asio::buffer(chunk), error);

@@ -29,6 +29,9 @@ public:
     // The handshake, if there is a context, happens within the first read.
     Channel(tcp::socket socket, SSL_CTX* context);
 
+    // Held until the handshake is over, or the connection.
+    void HoldDuringHandshake(std::shared_ptr<void> places) { handshakePlaces = std::move(places); }
+
     // The connection is cut when this time is up, unless a new one has been set by then.
     void Allow(std::chrono::milliseconds time);
 
@@ -57,6 +60,7 @@ private:
 
     tcp::socket socket;
     std::unique_ptr<SSL, void (*)(SSL*)> tls{nullptr, SSL_free};
+    std::shared_ptr<void> handshakePlaces;
     asio::steady_timer timer;
     std::chrono::steady_clock::time_point alarmTime;
     // Null once the alarm has gone off.

@@ -1,6 +1,7 @@
 #include "backend/http/Server.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/executor_work_guard.hpp>
@@ -18,6 +19,10 @@ namespace {
 // Workers mostly wait for the disk, and the more of them wait together the larger each group that is committed.
 constexpr int workerThreads = 96;
 constexpr int connectionsPerOrigin = 500;
+constexpr int handshakesPerOrigin = 32;
+// Glibc keeps what the handshakes freed for its own later use; it is given back to the system after this many.
+constexpr int handshakesBetweenTrims = 256;
+constexpr auto trimInterval = std::chrono::seconds(2);
 
 // One thread and the connections that it serves.
 struct Loop {
@@ -50,7 +55,7 @@ tcp::endpoint Resolve(const std::string& listen) {
 class Server::Acceptor {
 public:
     Acceptor(Backend& backend, const ServerOptions& options)
-        : setting{backend, workers.get_executor(), options.patience} {
+        : allHandshakes(options.handshakes), setting{backend, workers.get_executor(), options.patience} {
         endpoint = Resolve(options.listen);
         if (!options.certificate.empty()) {
             tls = LoadTls(options.certificate, options.key);
@@ -62,6 +67,7 @@ public:
         listening = tcp::acceptor(door.context, endpoint);
         endpoint = listening.local_endpoint();
         Accept();
+        if (tls) TrimNow();
         door.Start();
         for (Loop& loop : loops) loop.Start();
     }
@@ -96,12 +102,38 @@ private:
         const auto place = origin.empty() ? nullptr : connections.Take(origin);
         const auto home = socket.get_executor();
         auto channel = std::make_shared<Channel>(std::move(socket), tls.get());
+        if (tls) channel->HoldDuringHandshake(HandshakePlaces(origin));
         asio::co_spawn(home, Converse(std::move(channel), address, setting), [place](std::exception_ptr) {});
     } catch (const std::exception&) {
-        // The caller has gone already, or has too many connections; either way this one closes.
+        // The caller has gone already, or has too many connections or handshakes; either way this one closes.
+    }
+
+    std::shared_ptr<void> HandshakePlaces(const std::string& origin) {
+        std::vector<std::shared_ptr<void>> places{allHandshakes.Take("")};
+        if (!origin.empty()) places.push_back(handshakesByOrigin.Take(origin));
+        return {new auto(std::move(places)), [this](auto* ended) {
+                    delete ended;
+                    ++handshakesEnded;
+                }};
+    }
+
+    // Runs on the door's loop.
+    void TrimNow() {
+        if (const std::uint64_t ended = handshakesEnded; ended - handshakesAtTrim >= handshakesBetweenTrims) {
+            handshakesAtTrim = ended;
+            malloc_trim(0);
+        }
+        trim.expires_after(trimInterval);
+        trim.async_wait([this](boost::system::error_code error) {
+            if (!error) TrimNow();
+        });
     }
 
     OpenLimit connections{connectionsPerOrigin};
+    OpenLimit allHandshakes;
+    OpenLimit handshakesByOrigin{handshakesPerOrigin};
+    std::atomic<std::uint64_t> handshakesEnded = 0;
+    std::uint64_t handshakesAtTrim = 0;
     asio::thread_pool workers{workerThreads};
     const SessionSetting setting;
     std::array<Loop, 3> loops;
@@ -109,6 +141,7 @@ private:
     Loop door;
     tcp::acceptor listening{door.context};
     asio::steady_timer pause{door.context};
+    asio::steady_timer trim{door.context};
     std::size_t accepted = 0;
 };
 

@@ -19,6 +19,9 @@ struct ServerOptions {
     std::filesystem::path key;
     // How long a caller may take over a handshake, over a whole request, or over taking an answer.
     std::chrono::milliseconds patience{10'000};
+    // How many TLS handshakes may be under way at once. Each holds some 50 KB until it ends, so a connection beyond
+    // these, or beyond a share of them for one address, is closed at once.
+    int handshakes = 1024;
 };
 
 class Server {

@@ -159,7 +159,7 @@ public:
 
     void Read(const std::function<void(Sql&)>& work) override { connections.Use(work); }
 
-    void Write(const std::function<void(Transaction&)>& work) override {
+    void Commit(const std::function<void(Transaction&)>& work) override {
         connections.Use([&](PostgresConnection& connection) { connection.Transact(work); });
     }
 

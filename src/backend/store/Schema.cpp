@@ -1,12 +1,12 @@
+#include <span>
+
 #include "backend/store/Store.h"
 
 namespace backend {
 namespace {
 
-constexpr int schemaVersion = 1;
-
 // COLLATE "C" is plain byte order, whatever the database's locale.
-constexpr Statement tables[] = {
+constexpr Statement firstTables[] = {
     // One row for each record of the JSON tree. `score` and `watched` repeat the parts that rankings and watches need.
     R"(CREATE TABLE records (parent TEXT COLLATE "C" NOT NULL, name TEXT COLLATE "C" NOT NULL, score BIGINT,
                              watched TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (parent, name)))",
@@ -31,19 +31,35 @@ constexpr Statement tables[] = {
                                request_id TEXT NOT NULL, answer TEXT NOT NULL))",
 };
 
+constexpr Statement secondTables[] = {
+    // Which of a boss's clears is whose, since each player keeps only their newest.
+    R"(CREATE TABLE boss_clears (parent TEXT COLLATE "C" NOT NULL, uid TEXT NOT NULL, name TEXT COLLATE "C" NOT NULL,
+                                 PRIMARY KEY (parent, uid)))",
+    // A row as large as any record, rewritten to learn whether the store can take writes.
+    "CREATE TABLE probe (value TEXT NOT NULL)",
+};
+
+// What each version adds to the one before.
+constexpr std::span<const Statement> versions[] = {firstTables, secondTables};
+constexpr int schemaVersion = std::size(versions);
+
 }  // namespace
 
 bool CreateSchema(Transaction& transaction) {
     transaction.Lock("schema");
     transaction.Run("CREATE TABLE IF NOT EXISTS schema_version (version BIGINT NOT NULL)");
-    if (const auto row = transaction.One("SELECT version FROM schema_version")) {
-        if (row->Number(0) != schemaVersion)
-            throw std::runtime_error("the store belongs to another version of Quarnel");
-        return false;
+    const auto row = transaction.One("SELECT version FROM schema_version");
+    const std::int64_t found = row ? row->Number(0) : 0;
+    if (found > schemaVersion) throw std::runtime_error("the store belongs to a later version of Quarnel");
+    for (std::int64_t version = found; version < schemaVersion; ++version) {
+        for (const Statement& table : versions[version]) transaction.Run(table);
     }
-    for (const Statement& table : tables) transaction.Run(table);
-    transaction.Run("INSERT INTO schema_version VALUES ($1)", {schemaVersion});
-    return true;
+    if (!row) {
+        transaction.Run("INSERT INTO schema_version VALUES ($1)", {schemaVersion});
+    } else if (found < schemaVersion) {
+        transaction.Run("UPDATE schema_version SET version = $1", {schemaVersion});
+    }
+    return !row;
 }
 
 }  // namespace backend

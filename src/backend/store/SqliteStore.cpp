@@ -117,7 +117,7 @@ public:
 
     void Read(const std::function<void(Sql&)>& work) override { readers.Use(work); }
 
-    void Write(const std::function<void(Transaction&)>& work) override {
+    void Commit(const std::function<void(Transaction&)>& work) override {
         Job job{&work};
         auto finished = job.finished.get_future();
         std::unique_lock lock(mutex);
@@ -156,7 +156,7 @@ private:
                 group.swap(queue);
             }
             if (!group.empty()) {
-                Commit(group);
+                CommitGroup(group);
                 // Waking a thread costs about as much as a save, so the first caller wakes the others.
                 group.front()->toWake.assign(group.begin() + 1, group.end());
                 group.front()->Wake();
@@ -168,7 +168,7 @@ private:
         }
     }
 
-    void Commit(const std::vector<Job*>& group) {
+    void CommitGroup(const std::vector<Job*>& group) {
         try {
             writer.Run("BEGIN IMMEDIATE");
             for (Job* job : group) Attempt(*job);

@@ -2,6 +2,7 @@
 // supplies connections, transactions and word of changes.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -68,16 +69,22 @@ public:
 
     virtual void Read(const std::function<void(Sql&)>& work) = 0;
     // Returns once the work is on disk. If it throws, it has changed nothing. It may run on another thread.
-    virtual void Write(const std::function<void(Transaction&)>& work) = 0;
+    void Write(const std::function<void(Transaction&)>& work);
+
+    // False while writes fail for want of the store, as on a full disk, even though reads may still succeed. After a
+    // failure it tries a write of its own to find out whether they have come back.
+    bool TakesWrites();
 
     // Replaces the subscriber, after any call to the old one has ended.
     void Subscribe(Subscriber next);
 
 protected:
+    virtual void Commit(const std::function<void(Transaction&)>& work) = 0;
     // False when the subscriber could not read the store, and so has yet to catch up.
     bool Publish(const std::string& topic);
 
 private:
+    std::atomic<bool> writesFailing = false;
     std::shared_mutex subscriberMutex;
     Subscriber subscriber;
 };
