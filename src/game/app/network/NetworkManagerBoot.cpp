@@ -7,6 +7,7 @@
 #include "game/app/boot/ApplicationInitializer.h"
 #include "game/app/loading/LoadingManager.h"
 #include "game/app/network/CloudFunction.h"
+#include "game/app/network/LeftoverSaves.h"
 #include "game/app/services/SupportManager.h"
 #include "game/app/ui/UIPopup.h"
 #include "game/data/Player.h"
@@ -64,6 +65,7 @@ void NetworkManager::Step0() {
     AddTask(CloudFunction::DownloadDateData(StopBoot("BOOT_FailTime")));
     AddTask(index.DownloadVersionData(StopBoot("BOOT_FailVersion")));
     AddTask(index.UserIndex.DownloadData({}, StopBoot("BOOT_FailAccount"), Absent));
+    AddTask(LeftoverSaves::Settle(), false, {}, StopBoot("BOOT_FailRecord"));
     ContinueWith(&NetworkManager::Step1);
 }
 
@@ -93,9 +95,11 @@ void NetworkManager::Step2() {
     DBUniqueStatic& own = *DBUniqueStatic::instance;
     const auto onFound = [] {
         DBUniqueStatic::instance->HasUserData = true;
+        LeftoverSaves::NoteStoredLogin(Player().LastLoginTimeStamp);
         QuestManager::instance->DownloadLocalData();
     };
-    AddTask(own.UserData.DownloadData(onFound, StopBoot("BOOT_FailRecord"), Absent));
+    AddTask(
+        own.UserData.DownloadData(onFound, StopBoot("BOOT_FailRecord"), [] { LeftoverSaves::NoteStoredLogin(""); }));
     AddTask(own.RewardDataList.DownloadData({}, StopBoot("BOOT_FailRewards"), Absent));
     AddTask(own.PremiumRewardDataList.DownloadData({}, StopBoot("BOOT_FailRewards"), Absent));
     ContinueWith(&NetworkManager::Step3);
@@ -130,7 +134,10 @@ void NetworkManager::Step3() {
 
     Player().StampLogin();
     Player().DeviceID = Device::Id();
-    Player().UploadData(WhileAlive(this, [this] { WatchDeviceId(); }));
+    Player().UploadData(WhileAlive(this, [this, stamp = Player().LastLoginTimeStamp] {
+        LeftoverSaves::NoteStoredLogin(stamp);
+        WatchDeviceId();
+    }));
     LoadingManager::instance->MoveSceneMain(false, lastStepProgress, false);
 }
 

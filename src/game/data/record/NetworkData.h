@@ -19,7 +19,9 @@ public:
     // Exactly one of the three is called; a missing node is a failure when there is no `onNullable`. Nothing changes
     // unless the read succeeds, and nothing is called if this is gone by then.
     Task DownloadData(Callback onSuccess = {}, Callback onFail = {}, Callback onNullable = {});
-    // Writes what this holds at the call, so it may be a temporary.
+    // Writes what this holds at the call, so it may be a temporary. `onSuccess` runs once the store has it, from this
+    // write or from a later one of the same node that took its place; `onFail` only when it is refused for good. A
+    // write that the store cannot take now is kept on the device, across runs, and sent again meanwhile.
     virtual Task UploadData(Callback onSuccess = {}, Callback onFail = {});
 
 protected:
