@@ -67,6 +67,25 @@ TEST_F(DatabaseTest, ABossCountIsNotLostWhenAnotherPlayerGetsInBetween) {
     EXPECT_EQ(boss.TryCount, 11);
 }
 
+TEST_F(DatabaseTest, AChangeThatTheStoreRefusesLeavesTheRecordAsItWas) {
+    BossData& boss = *DBCommonDynamic::instance->BossData.at(2);
+    const int before = boss.TryCount;
+    int othersWrites = 0;
+    const std::pair<const char*, std::function<void(BossData&)>> changes[] = {
+        {"counts two tries at once", [](BossData& stored) { stored.TryCount += 2; }},
+        {"always loses the race", [&](BossData& stored) {
+             Do(fmt::format("db put common-dynamic 1/BossData/2/TryCount {}", 100 + ++othersWrites));
+             ++stored.TryCount;
+         }}};
+    for (const auto& [name, change] : changes) {
+        bool failed = false;
+        const Task task = boss.DownloadAndUploadData(change, [&] { failed = true; });
+        Settle();
+        EXPECT_TRUE(failed && !task.Result()) << name;
+        EXPECT_EQ(boss.TryCount, before) << name;
+    }
+}
+
 TEST_F(DatabaseTest, ASaveThatFailsIsKeptUntilItIsStoredUnlessAnotherDeviceHasSignedInSince) {
     // Only a save that is stored before the game quits is answered.
     const struct {
