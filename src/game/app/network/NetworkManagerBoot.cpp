@@ -79,7 +79,9 @@ void NetworkManager::Step1() {
         return ApplicationInitializer::instance->OpenPopupLowVersion();
     }
 
-    if (index.UserIndex.DBName.empty()) AddTask(index.SignUp());
+    // Not waited for: every later call is in line behind it, and a kept one would hold the boot until the network is
+    // back.
+    if (index.UserIndex.DBName.empty()) index.SignUp();
     AddTask(DBCommonDynamic::instance->BossData.DownloadData());
     AddTask(DBCommonDynamic::instance->MessageData.DownloadData());
     AddTask(DBCommonStatic::instance->DownloadMessageData());
