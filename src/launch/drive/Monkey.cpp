@@ -149,6 +149,15 @@ void Monkey::CheckRecords() {
         throw CommandError("the stored record cannot be read: {}", error.what());
     }
     CheckBalances(stored, "the store");
+    // At home with a good network and nothing left to send, what the game holds is stored, unless the account has
+    // since been taken to another device and this one may no longer write.
+    const Json memory = driver.Do("record")["record"];
+    if (atHome && networkMends == 0 && !cloud::Client::IsBusy() && !cloud::Client::HasUnsent() &&
+        stored["DeviceID"] == memory["DeviceID"]) {
+        const std::string unsaved = Differences(AsStored(stored), AsStored(memory), {});
+        if (!unsaved.empty())
+            throw CommandError("at home after {:.0f} s the store differs from memory in {}", now, unsaved);
+    }
 }
 
 // Once the game has sent what it could, the store holds what it remembers: in the lobby, where nothing is held back for
