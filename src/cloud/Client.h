@@ -49,7 +49,8 @@ public:
     // Whether a write is waiting for the store, also one that an earlier run left.
     static bool HasUnsent();
 
-    // Both add the account's token, and call `done` exactly once, in a later step.
+    // These add the account's token, and call `done` once, in a later step; one that is not answered before the game
+    // quits calls nothing.
     void Send(Request request, OnResponse done);
     // Waits for the answers to all calls that were sent this way before it. While a kept write waits to be sent
     // again, the network is tried at once, and a passing failure of that write is this call's failure too.
@@ -64,6 +65,7 @@ public:
     // Queues them behind what is queued, all but those of a target that this run has written since.
     void SendLeftovers();
     void DropLeftovers();
+
     std::shared_ptr<void> Watch(Request request, Transport::OnValue onValue, OnResponse onEnd);
 
     // The work of one step.
