@@ -22,28 +22,54 @@ const engine::PhaseHook serve(engine::Phase::Network, [] {
     if (current) current->Serve();
 });
 
+// What sending again may cure: no answer, a limit on tries, or trouble on the far side.
+bool IsPassing(const Response& response) {
+    return response.status == 0 || response.status == Response::TooManyTries || response.status >= 500;
+}
+
+// The same node, or one below it.
+bool IsWithin(const std::string& target, const std::string& outer) {
+    return target.starts_with(outer) && (target.size() == outer.size() || target[outer.size()] == '/');
+}
+
+bool Overlap(const std::string& one, const std::string& other) {
+    return IsWithin(one, other) || IsWithin(other, one);
+}
+
 }  // namespace
 
 struct Client::Call {
+    // Without the token and the number, which each sending adds afresh.
     Request request;
     OnResponse done;
+    bool numbered = false;
+    bool kept = false;
+};
+
+struct Client::Attempt {
+    std::shared_ptr<Call> call;
     double deadline = 0;
     bool finished = false;
 };
 
-Client::Client(std::unique_ptr<Transport> transport) : transport(std::move(transport)) {
+Client::Client(std::unique_ptr<Transport> transport, std::filesystem::path keptFile)
+    : transport(std::move(transport)), keptFile(std::move(keptFile)) {
     if (current) throw std::logic_error("there is a cloud client already");
     current = this;
+    if (!this->keptFile.empty()) leftovers = ReadKeptWrites(this->keptFile);
 }
 
 Client::~Client() {
     closing = true;
     analytics.Flush();
+    // One more try for what waits, as the network may be back.
+    if (resendAt) Next();
     const auto deadline = std::chrono::steady_clock::now() + patienceAtExit;
     while (!inFlight.empty() && std::chrono::steady_clock::now() < deadline) {
         transport->Poll();
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
+    SaveKept();
     database.CloseWatches();
     current = nullptr;
 }
@@ -65,13 +91,26 @@ bool Client::IsBusy() {
     return current && !current->inFlight.empty();
 }
 
+bool Client::HasUnsent() {
+    return current && (!current->leftovers.empty() ||
+                       std::ranges::any_of(current->queue, [](const auto& call) { return call->kept; }));
+}
+
 void Client::Send(Request request, OnResponse done) {
     Dispatch(std::make_shared<Call>(Call{std::move(request), std::move(done)}));
 }
 
 void Client::SendInOrder(Request request, OnResponse done) {
-    queue.push_back(std::make_shared<Call>(Call{std::move(request), std::move(done)}));
-    if (queue.size() == 1) Dispatch(queue.front());
+    Enqueue(std::make_shared<Call>(Call{std::move(request), std::move(done)}));
+}
+
+void Client::Write(Request request, OnResponse done, bool keep) {
+    const auto call = std::make_shared<Call>(Call{std::move(request), std::move(done), true, keep});
+    if (keep) {
+        writtenThisRun.insert(call->request.target);
+        TakePlaceOfWaiting(*call);
+    }
+    Enqueue(call);
 }
 
 std::shared_ptr<void> Client::Watch(Request request, Transport::OnValue onValue, OnResponse onEnd) {
@@ -84,39 +123,121 @@ std::shared_ptr<void> Client::Watch(Request request, Transport::OnValue onValue,
         std::move(onEnd));
 }
 
+void Client::SendLeftovers() {
+    for (KeptWrite& write : std::exchange(leftovers, {})) {
+        const bool overtaken =
+            std::ranges::any_of(writtenThisRun, [&](const auto& at) { return Overlap(at, write.target); });
+        if (overtaken) continue;
+        Enqueue(
+            std::make_shared<Call>(Call{{"PUT", std::move(write.target), {}, std::move(write.body)}, {}, true, true}));
+    }
+    keptChanged = true;
+}
+
+void Client::DropLeftovers() {
+    leftovers.clear();
+    keptChanged = true;
+}
+
+void Client::Enqueue(std::shared_ptr<Call> call) {
+    keptChanged |= call->kept;
+    const bool tryNow = queue.empty() || (resendAt && !call->kept);
+    queue.push_back(std::move(call));
+    if (tryNow) Next();
+}
+
+// Whatever a write replaces whole is no longer worth sending, as long as no call that must see it comes after it.
+void Client::TakePlaceOfWaiting(Call& call) {
+    std::vector<OnResponse> answered;
+    const size_t inFlightHead = resendAt ? 0 : 1;
+    for (size_t i = queue.size(); i-- > inFlightHead;) {
+        const Call& waiting = *queue[i];
+        if (!waiting.kept) break;
+        if (!IsWithin(waiting.request.target, call.request.target)) continue;
+        if (waiting.done) answered.insert(answered.begin(), waiting.done);
+        queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    if (answered.empty()) return;
+    if (call.done) answered.push_back(std::move(call.done));
+    call.done = [answered](const Response& response) {
+        for (const OnResponse& each : answered) engine::Guard([&] { each(response); });
+    };
+}
+
 void Client::Serve() {
     transport->Poll();
     while (!inFlight.empty() && Time::HasReached(inFlight.front()->deadline, Timebase::Real)) {
-        const std::shared_ptr<Call> late = inFlight.front();
+        const std::shared_ptr<Attempt> late = inFlight.front();
         Finish(*late, {0, "timed out"});
     }
+    if (resendAt && Time::HasReached(*resendAt, Timebase::Real)) Next();
+    if (keptChanged) SaveKept();
     database.Serve();
     analytics.Serve();
 }
 
 void Client::Dispatch(const std::shared_ptr<Call>& call) {
-    Authorize(call->request);
-    call->deadline = Time::Now(Timebase::Real) + TimeOut;
-    inFlight.push_back(call);
-    transport->Send(std::move(call->request), [this, call](const Response& response) { Finish(*call, response); });
+    Request request = call->request;
+    Authorize(request);
+    if (call->numbered) request.headers.emplace_back("Sequence", std::to_string(++sequence));
+    const auto attempt = std::make_shared<Attempt>(Attempt{call, Time::Now(Timebase::Real) + TimeOut});
+    inFlight.push_back(attempt);
+    transport->Send(std::move(request), [this, attempt](const Response& response) { Finish(*attempt, response); });
 }
 
-void Client::Finish(Call& call, const Response& response) {
-    if (std::exchange(call.finished, true)) return;
-    std::erase_if(inFlight, [&](const auto& each) { return each.get() == &call; });
+void Client::Finish(Attempt& attempt, const Response& response) {
+    if (std::exchange(attempt.finished, true)) return;
+    std::erase_if(inFlight, [&](const auto& each) { return each.get() == &attempt; });
+    const std::shared_ptr<Call> call = attempt.call;
+    if (call->kept && IsPassing(response)) return KeepForLater(response);
+
+    if (call->kept) resendDelay = FirstResendDelay;
     if (!closing) {
         if (response.status == Response::SignedInElsewhere) signedInElsewhere.Raise();
-        if (call.done) engine::Guard([&] { call.done(response); });
+        if (call->done) engine::Guard([&] { call->done(response); });
     }
     // Only now, so that what follows a sign-in carries its token.
-    if (!queue.empty() && queue.front().get() == &call) {
+    if (!queue.empty() && queue.front() == call) {
         queue.pop_front();
-        if (!queue.empty()) Dispatch(queue.front());
+        keptChanged |= call->kept;
+        if (!queue.empty()) Next();
     }
+}
+
+// The write stays first in line. What cannot wait for it fails as it did, since the network is just as bad for it.
+void Client::KeepForLater(const Response& response) {
+    engine::Log::Warning("{} is kept, to be sent again: {}", queue.front()->request.target, ErrorOf(response));
+    resendAt = Time::Now(Timebase::Real) + resendDelay;
+    resendDelay = std::min(resendDelay * 2, LongestResendDelay);
+    if (closing) return;
+    std::vector<std::shared_ptr<Call>> failed;
+    std::erase_if(queue, [&](const auto& call) {
+        if (call->kept) return false;
+        failed.push_back(call);
+        return true;
+    });
+    for (const auto& call : failed) {
+        if (call->done) engine::Guard([&] { call->done(response); });
+    }
+}
+
+void Client::Next() {
+    resendAt.reset();
+    if (!queue.empty()) Dispatch(queue.front());
 }
 
 void Client::Authorize(Request& request) const {
     if (accounts.IsSignedIn()) request.headers.emplace_back("Authorization", "Bearer " + accounts.token);
+}
+
+void Client::SaveKept() {
+    keptChanged = false;
+    if (keptFile.empty()) return;
+    std::vector<KeptWrite> writes = leftovers;
+    for (const auto& call : queue) {
+        if (call->kept) writes.push_back({call->request.target, call->request.body});
+    }
+    if (!WriteKeptWrites(keptFile, writes)) engine::Log::Fault("cannot write {}", keptFile.string());
 }
 
 std::string ErrorOf(const Response& response) {

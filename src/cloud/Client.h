@@ -2,13 +2,18 @@
 // in each step's network phase, so answers come on the main thread and nothing blocks a frame.
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "cloud/Accounts.h"
 #include "cloud/Analytics.h"
 #include "cloud/Database.h"
+#include "cloud/KeptWrites.h"
 #include "cloud/Transport.h"
 #include "engine/core/Event.h"
 
@@ -21,8 +26,15 @@ public:
     // Seconds of real time after which a call fails with status 0.
     static constexpr double TimeOut = 15;
 
-    explicit Client(std::unique_ptr<Transport> transport);
-    // Waits, for a few seconds at most, until queued writes and analytics are out. No callback of the game runs.
+    // Seconds of real time before a write that the store could not take is sent again, at first and at most.
+    static constexpr double FirstResendDelay = 1;
+    static constexpr double LongestResendDelay = 30;
+
+    // Writes that are not yet stored are kept in `keptFile`, if there is one, and those an earlier run left there are
+    // held until the game sends or drops them.
+    explicit Client(std::unique_ptr<Transport> transport, std::filesystem::path keptFile = {});
+    // Waits, for a few seconds at most, until queued writes and analytics are out; what is still unsent stays in the
+    // file. No callback of the game runs.
     ~Client();
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
@@ -32,13 +44,28 @@ public:
     static Client& Current();
 
     static bool IsReachable();
-    // Whether any call is queued or unanswered; watches do not count.
+    // Whether any call is unanswered; watches do not count.
     static bool IsBusy();
+    // Whether a write is waiting for the store, also one that an earlier run left.
+    static bool HasUnsent();
 
-    // Both add the account's token, and call `done` exactly once, in a later step.
+    // These add the account's token, and call `done` once, in a later step; one that is not answered before the game
+    // quits calls nothing.
     void Send(Request request, OnResponse done);
-    // Waits for the answers to all calls that were sent this way before it.
+    // Waits for the answers to all calls that were sent this way before it. While a kept write waits to be sent
+    // again, the network is tried at once, and a passing failure of that write is this call's failure too.
     void SendInOrder(Request request, OnResponse done);
+    // In order, and numbered so that one that timed out cannot land after its successor. A kept write that fails for a
+    // passing reason (no answer, 429, 5xx) is sent again until it is stored or refused, and `done` waits for that; a
+    // later kept write of the same target, or of one that holds it, takes its place and answers for it.
+    void Write(Request request, OnResponse done, bool keep);
+
+    // The writes of an earlier run, which wait for the game to tell whether they still apply.
+    const std::vector<KeptWrite>& Leftovers() const { return leftovers; }
+    // Queues them behind what is queued, all but those of a target that this run has written since.
+    void SendLeftovers();
+    void DropLeftovers();
+
     std::shared_ptr<void> Watch(Request request, Transport::OnValue onValue, OnResponse onEnd);
 
     // The work of one step.
@@ -53,15 +80,29 @@ public:
 
 private:
     struct Call;
+    struct Attempt;
 
+    void Enqueue(std::shared_ptr<Call> call);
+    void TakePlaceOfWaiting(Call& call);
     void Dispatch(const std::shared_ptr<Call>& call);
-    void Finish(Call& call, const Response& response);
+    void Finish(Attempt& attempt, const Response& response);
+    void KeepForLater(const Response& response);
+    void Next();
     void Authorize(Request& request) const;
+    void SaveKept();
 
     std::unique_ptr<Transport> transport;
-    std::vector<std::shared_ptr<Call>> inFlight;
-    // The first is in flight.
+    std::vector<std::shared_ptr<Attempt>> inFlight;
+    // The first is in flight, or is a kept write that waits until `resendAt`.
     std::deque<std::shared_ptr<Call>> queue;
+    std::optional<double> resendAt;
+    double resendDelay = FirstResendDelay;
+    int64_t sequence = 0;
+
+    std::filesystem::path keptFile;
+    std::vector<KeptWrite> leftovers;
+    std::set<std::string> writtenThisRun;
+    bool keptChanged = false;
     bool closing = false;
 };
 

@@ -54,10 +54,18 @@ void Database::GetLast10(const Node& node, const std::string& orderBy, OnRespons
 }
 
 void Database::Put(const Node& node, std::string json, OnResponse done, const std::string& ifMatch) {
-    // The backend refuses a lower number than it has seen, so a write that timed out cannot land after its successor.
-    Request request{"PUT", TargetOf(node), {{"Sequence", std::to_string(++sequence)}}, std::move(json)};
+    Request request{"PUT", TargetOf(node), {}, std::move(json)};
+    // A tag belongs to one reading, so such a write is not worth keeping: it is read and changed again instead.
     if (!ifMatch.empty()) request.headers.emplace_back("If-Match", ifMatch);
-    client.SendInOrder(std::move(request), std::move(done));
+    client.Write(std::move(request), std::move(done), ifMatch.empty());
+}
+
+std::vector<std::string> Database::LeftoversOf(const Node& node) const {
+    std::vector<std::string> bodies;
+    for (const KeptWrite& write : client.Leftovers()) {
+        if (write.target == TargetOf(node)) bodies.push_back(write.body);
+    }
+    return bodies;
 }
 
 std::shared_ptr<void> Database::Watch(const Node& node, Transport::OnValue onValue) {

@@ -1,8 +1,7 @@
 // The cloud's trees of JSON. Reads and writes reach it strictly in the order they were made, so nobody needs to wait
-// for a save. A missing node reads as the text "null".
+// for a save, and a save that cannot be made now is made later. A missing node reads as the text "null".
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,8 +27,12 @@ public:
     void Get(const Node& node, OnResponse done);
     // The ten children that sort last, by "$key" or by the value at a child path, as [[key, value], ...] ascending.
     void GetLast10(const Node& node, const std::string& orderBy, OnResponse done);
-    // Replaces the node. With the tag of an earlier read, the answer is Stale if it has changed since.
+    // Replaces the node. A write that the store cannot take just now is kept, also across runs, and sent again until
+    // it is stored or refused for good; `done` hears only that (Client::Write). With the tag of an earlier read, the
+    // answer is Stale if the node has changed since, and any failure is final.
     void Put(const Node& node, std::string json, OnResponse done, const std::string& ifMatch = {});
+    // What an earlier run left unsent for this node, oldest first (Client::Leftovers).
+    std::vector<std::string> LeftoversOf(const Node& node) const;
 
     // Reports the node now and at each change, for as long as the result is held. A broken watch is opened again.
     std::shared_ptr<void> Watch(const Node& node, Transport::OnValue onValue);
@@ -43,7 +46,6 @@ private:
     void CloseWatches();
 
     Client& client;
-    int64_t sequence = 0;
     std::vector<std::weak_ptr<Watcher>> watchers;
 };
 

@@ -27,7 +27,7 @@ GameInstance::GameInstance(const GameOptions& options, std::unique_ptr<cloud::Tr
     Application::SetDataFolder(FolderForServer(options));
     Settings::Open(Application::DataFolder() / "settings.json");
     Device::SetLanguage(options.language);
-    client = std::make_unique<cloud::Client>(std::move(transport));
+    client = std::make_unique<cloud::Client>(std::move(transport), Application::DataFolder() / "unsent.json");
     Scenes::Load(options.scene);
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "TempFolder.h"
 #include "WorldTest.h"
 #include "cloud/EventStream.h"
 #include "cloud/ServerAddress.h"
@@ -28,10 +29,17 @@ struct Peer {
     }
     void Answer(size_t call, const Response& response = {200, "{}"}) { std::exchange(answers.at(call), {})(response); }
 
+    std::vector<std::string> Bodies() const {
+        std::vector<std::string> bodies;
+        for (const Request& request : requests) bodies.push_back(request.body);
+        return bodies;
+    }
+
     std::vector<Request> requests;
     std::vector<Transport::OnResponse> answers;
     std::vector<Stream> streams;
     bool answersByItself = false;
+    Response usualAnswer{200, "{}"};
     bool reachable = true;
 };
 
@@ -49,7 +57,7 @@ struct FakeTransport : Transport {
     }
     void Poll() override {
         for (size_t call = 0; peer.answersByItself && call < peer.answers.size(); ++call) {
-            if (peer.answers[call]) peer.Answer(call);
+            if (peer.answers[call]) peer.Answer(call, peer.usualAnswer);
         }
     }
     bool IsBusy() const override { return false; }
@@ -71,7 +79,7 @@ protected:
     std::optional<Client> client{std::make_unique<FakeTransport>(peer)};
 };
 
-TEST_F(ClientTest, AStalledWriteHoldsTheNextBackUntilItTimesOutAndItsLateAnswerIsIgnored) {
+TEST_F(ClientTest, AWriteWithoutAnswerIsSentAgainAndHoldsTheNextBackWhileItsLateAnswerIsIgnored) {
     std::vector<int> statuses;
     const auto note = [&](const Response& response) { statuses.push_back(response.status); };
     client->database.Put({"db", "/a//b/"}, "1", note);
@@ -79,16 +87,105 @@ TEST_F(ClientTest, AStalledWriteHoldsTheNextBackUntilItTimesOutAndItsLateAnswerI
 
     World::Run(Client::TimeOut - 1);
     ASSERT_EQ(peer.requests.size(), 1u);
-    World::Run(2);
+    World::Run(1 + Client::FirstResendDelay + 0.1f);
     ASSERT_EQ(peer.requests.size(), 2u);
     peer.Answer(0);
+    EXPECT_EQ(statuses, std::vector<int>());
     peer.Answer(1);
+    peer.Answer(2);
 
-    EXPECT_EQ(statuses, (std::vector{0, 200}));
-    EXPECT_EQ(peer.requests[0].target, "/db/db/a/b");
-    EXPECT_EQ(peer.requests[1].target, "/db/db/%2E%2E/a%3Fb");
+    EXPECT_EQ(statuses, (std::vector{200, 200}));
+    EXPECT_EQ(peer.requests[1].target, "/db/db/a/b");
+    EXPECT_EQ(peer.requests[2].target, "/db/db/%2E%2E/a%3Fb");
     EXPECT_LT(std::stoi(peer.Header(0, "Sequence")), std::stoi(peer.Header(1, "Sequence")));
+    EXPECT_LT(std::stoi(peer.Header(1, "Sequence")), std::stoi(peer.Header(2, "Sequence")));
     EXPECT_FALSE(Client::IsBusy());
+    EXPECT_FALSE(Client::HasUnsent());
+}
+
+TEST_F(ClientTest, OnlyARefusalForGoodEndsAKeptWriteAndWhatCannotWaitFailsWithIt) {
+    for (const int status : {0, 429, 500, 503, 400, 401, 403, 409, 413, 423}) {
+        const bool passing = status == 0 || status == 429 || status >= 500;
+        std::string heard;
+        const size_t first = peer.requests.size();
+        client->database.Put({"db", "a"}, "1",
+                             [&](const Response& response) { heard += fmt::format("w{} ", response.status); });
+        client->database.Get({"db", "b"},
+                             [&](const Response& response) { heard += fmt::format("r{} ", response.status); });
+        client->database.Put(
+            {"db", "1/BossData/2"}, "2",
+            [&](const Response& response) { heard += fmt::format("t{}", response.status); }, "\"tag\"");
+        peer.Answer(first, {status});
+
+        if (passing) {
+            EXPECT_EQ(heard, fmt::format("r{0} t{0}", status));
+            World::Run(Client::FirstResendDelay + 0.1f);
+            ASSERT_EQ(peer.requests.size(), first + 2) << status;
+            EXPECT_EQ(peer.requests.back().body, "1");
+            peer.Answer(first + 1);
+            EXPECT_EQ(heard, fmt::format("r{0} t{0}w200 ", status));
+        } else {
+            EXPECT_EQ(heard, fmt::format("w{} ", status));
+            peer.Answer(first + 1);
+            peer.Answer(first + 2);
+            EXPECT_EQ(heard, fmt::format("w{} r200 t200", status));
+        }
+        EXPECT_FALSE(Client::HasUnsent()) << status;
+    }
+}
+
+TEST_F(ClientTest, ALaterWriteTakesThePlaceOfWaitingOnesWithinItAndAnswersForThem) {
+    std::string heard;
+    const auto note = [&](const char* name) {
+        return [&heard, name](const Response& r) { heard += fmt::format("{}{} ", name, r.status); };
+    };
+    client->database.Put({"db", "a"}, "1", note("a"));
+    peer.Answer(0, {503});
+    client->database.Put({"db", "a/x"}, "2", note("a/x"));
+    client->database.Put({"db", "ab"}, "3", note("ab"));
+    client->database.Put({"db", "a"}, "4", note("a"));
+    World::Run(Client::FirstResendDelay + 0.1f);
+    peer.Answer(1);
+    peer.Answer(2);
+
+    EXPECT_EQ(peer.Bodies(), (std::vector<std::string>{"1", "3", "4"}));
+    EXPECT_EQ(heard, "ab200 a200 a/x200 a200 ");
+}
+
+TEST_F(ClientTest, UnsentWritesOutliveTheClientAndWaitForTheNextRunToSendThem) {
+    const TempFolder folder;
+    const auto file = folder.path / "unsent.json";
+    const auto run = [&] {
+        client.reset();
+        client.emplace(std::make_unique<FakeTransport>(peer), file);
+        peer.requests.clear();
+        peer.answers.clear();
+    };
+    run();
+    for (const char* node : {"a", "c"}) client->database.Put({"db", node}, node, [](const Response&) { FAIL(); });
+    peer.usualAnswer = {0, "no network"};
+    peer.answersByItself = true;
+    run();
+    peer.answersByItself = false;
+
+    EXPECT_TRUE(Client::HasUnsent());
+    EXPECT_EQ(client->database.LeftoversOf({"db", "c"}), std::vector<std::string>{"c"});
+    EXPECT_TRUE(peer.requests.empty());
+    client->database.Put({"db", "a/b"}, "b", {});
+    client->SendLeftovers();
+    peer.Answer(0);
+    peer.Answer(1);
+    EXPECT_EQ(peer.Bodies(), (std::vector<std::string>{"b", "c"}));
+    run();
+    EXPECT_FALSE(Client::HasUnsent());
+
+    client->database.Put({"db", "a"}, "a", {});
+    peer.answersByItself = true;
+    run();
+    EXPECT_TRUE(Client::HasUnsent());
+    client->DropLeftovers();
+    run();
+    EXPECT_FALSE(Client::HasUnsent());
 }
 
 TEST_F(ClientTest, ASignInWaitsForEarlierWritesAndLaterOnesCarryItsToken) {
@@ -110,7 +207,8 @@ TEST_F(ClientTest, QuittingSendsWhatIsQueuedButCallsNobodyBack) {
     peer.answersByItself = true;
     client.reset();
 
-    ASSERT_EQ(peer.requests.size(), 5u);
+    // The second waited, and the third took its place.
+    ASSERT_EQ(peer.requests.size(), 4u);
     EXPECT_EQ(peer.requests[2].target, "/analytics");
     EXPECT_EQ(peer.requests.back().body, "3");
 }

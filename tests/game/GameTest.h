@@ -24,12 +24,13 @@ protected:
     }
     launch::Json StoredPlayer() { return Stored("unique-static-a", "UserData/$uid"); }
 
-    // Until every call is answered and the task tracker has seen it.
+    // Until every call is answered, every save is stored, and the task tracker has seen it.
     void Settle() {
+        const auto idle = [] { return !cloud::Client::IsBusy() && !cloud::Client::HasUnsent(); };
         do {
-            ASSERT_TRUE(driver.StepUntil([] { return !cloud::Client::IsBusy(); }, 120));
+            ASSERT_TRUE(driver.StepUntil(idle, 120));
             driver.Wait(0.15);
-        } while (cloud::Client::IsBusy());
+        } while (!idle());
     }
 
     void SignIn() {

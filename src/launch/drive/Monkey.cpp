@@ -1,6 +1,7 @@
 #include "launch/drive/Monkey.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "cloud/Client.h"
 #include "engine/core/Time.h"
@@ -38,6 +39,35 @@ double Appeal(const std::string& description, bool stalled) {
     return 1;
 }
 
+// Without what the store does not keep: the order of keys, nulls, and empty lists and objects.
+nlohmann::json Pruned(nlohmann::json value) {
+    if (!value.is_object()) return value;
+    nlohmann::json kept = nlohmann::json::object();
+    for (auto& [key, member] : value.items()) {
+        if (member.is_structured()) member = Pruned(std::move(member));
+        if (!member.is_null() && !(member.is_structured() && member.empty())) kept[key] = std::move(member);
+    }
+    return kept;
+}
+
+nlohmann::json AsStored(const Json& record) {
+    return Pruned(nlohmann::json::parse(record.dump()));
+}
+
+// The keys, other than those allowed to differ, whose values do.
+std::string Differences(const nlohmann::json& one, const nlohmann::json& other, const std::set<std::string>& allowed) {
+    std::vector<std::string> differing;
+    nlohmann::json keys = one;
+    keys.update(other);
+    for (const auto& [key, ignored] : keys.items()) {
+        if (allowed.contains(key) || one.value(key, nlohmann::json()) == other.value(key, nlohmann::json())) continue;
+        differing.push_back(fmt::format("{} ({} against {})", key,
+                                        one.value(key, nlohmann::json()).dump().substr(0, 200),
+                                        other.value(key, nlohmann::json()).dump().substr(0, 200)));
+    }
+    return fmt::format("{}", fmt::join(differing, ", "));
+}
+
 void CheckBalances(const Json& record, const char* where) {
     for (const char* key : {"Coin", "Crystal", "Wing", "Medal", "FreeWingCount", "CardReward", "PremiumCardReward",
                             "SpecialCardReward"}) {
@@ -73,11 +103,9 @@ Json Monkey::Play(double seconds) {
     }
     MendNetwork();
     CheckRecords();
-    return {{"seconds", std::lround(now)},
-            {"longestStall", longestStall},
-            {"visited", visited},
-            {"buttons", tapsOnButton.size()},
-            {"moves", moves}};
+    const std::string changedByRestart = CheckNothingIsLost();
+    return {{"seconds", std::lround(now)}, {"changedByRestart", changedByRestart}, {"longestStall", longestStall},
+            {"visited", visited},          {"buttons", tapsOnButton.size()},       {"moves", moves}};
 }
 
 void Monkey::LookAround() {
@@ -121,6 +149,53 @@ void Monkey::CheckRecords() {
         throw CommandError("the stored record cannot be read: {}", error.what());
     }
     CheckBalances(stored, "the store");
+    // At home with a good network and nothing left to send, what the game holds is stored, unless the account has
+    // since been taken to another device and this one may no longer write.
+    const Json memory = driver.Do("record")["record"];
+    if (atHome && networkMends == 0 && !cloud::Client::IsBusy() && !cloud::Client::HasUnsent() &&
+        stored["DeviceID"] == memory["DeviceID"]) {
+        const std::string unsaved = Differences(AsStored(stored), AsStored(memory), {});
+        if (!unsaved.empty())
+            throw CommandError("at home after {:.0f} s the store differs from memory in {}", now, unsaved);
+    }
+}
+
+// Once the game has sent what it could, the store holds what it remembers: in the lobby, where nothing is held back for
+// the end of a run, and after a last restart. Answers what that restart changed.
+std::string Monkey::CheckNothingIsLost() {
+    Settle();
+    if (game::UserDataManager::AuthUID.empty()) return "";
+    const auto compare = [&](const char* when) {
+        const nlohmann::json memory = AsStored(driver.Do("record")["record"]);
+        const nlohmann::json stored = AsStored(driver.Do("db get unique-static-a UserData/$uid")["value"]);
+        if (const std::string lost = Differences(stored, memory, {}); !lost.empty())
+            throw CommandError("{} after {:.0f} s the store differs from memory in {}", when, now, lost);
+        return memory;
+    };
+    const nlohmann::json before =
+        ScreenPart::Of("scene") == "Main" ? compare("in the lobby") : AsStored(driver.Do("record")["record"]);
+    Do("restart");
+    Settle();
+    return Differences(before, compare("after a restart"), {"LastLoginTimeStamp", "LastLoginTimeStamp2"});
+}
+
+// Past the boot, with nothing left to send. A call that was made to fail before the network was mended may have stopped
+// the boot, which is then tried again.
+void Monkey::Settle() {
+    const auto idle = [] {
+        const Json scene = ScreenPart::Of("scene");
+        return scene != "Splash" && scene != "Login" && scene != "AppInit" && ScreenPart::Of("loading") == false &&
+               !cloud::Client::IsBusy() && !cloud::Client::HasUnsent();
+    };
+    for (const double since = now; !idle(); Do("wait 0.1")) {
+        if (now - since > endlessLoading) {
+            throw CommandError("the game has not settled at {} {}: {}{}", ScreenPart::Of("scene").dump(),
+                               ScreenPart::Of("popups").dump(), cloud::Client::IsBusy() ? "busy " : "",
+                               cloud::Client::HasUnsent() ? "with a save unsent" : "");
+        }
+        if (driver.HasQuit()) Do("restart");
+        if (Button::IsReady("Retry")) Do("tap Retry");
+    }
 }
 
 void Monkey::Move() {

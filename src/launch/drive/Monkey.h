@@ -15,8 +15,9 @@ public:
     // Each move is written to `script`, if there is one, before it is made.
     Monkey(Driver& driver, unsigned seed, std::ostream* script) : driver(driver), dice(seed), script(script) {}
 
-    // Throws at a fault, a dead end, a negative balance or a stored record that cannot be read. Answers where it has
-    // been.
+    // Throws at a fault, a dead end, a negative balance, a stored record that cannot be read, or one that is not what
+    // the game holds: at home with nothing left to send, and at the end after a last restart. Answers where it has
+    // been, and what that restart changed.
     Json Play(double seconds);
 
 private:
@@ -32,6 +33,8 @@ private:
     void LookAround();
     bool IsStalled() const;
     void CheckRecords();
+    std::string CheckNothingIsLost();
+    void Settle();
 
     void Do(const std::string& command);
     bool Chance(double probability);

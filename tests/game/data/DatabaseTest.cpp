@@ -68,6 +68,59 @@ TEST_F(DatabaseTest, ABossCountIsNotLostWhenAnotherPlayerGetsInBetween) {
     EXPECT_EQ(boss.TryCount, 11);
 }
 
+TEST_F(DatabaseTest, AChangeThatTheStoreRefusesLeavesTheRecordAsItWas) {
+    BossData& boss = *DBCommonDynamic::instance->BossData.at(2);
+    const int before = boss.TryCount;
+    int othersWrites = 0;
+    const std::pair<const char*, std::function<void(BossData&)>> changes[] = {
+        {"counts two tries at once", [](BossData& stored) { stored.TryCount += 2; }},
+        {"always loses the race", [&](BossData& stored) {
+             Do(fmt::format("db put common-dynamic 1/BossData/2/TryCount {}", 100 + ++othersWrites));
+             ++stored.TryCount;
+         }}};
+    for (const auto& [name, change] : changes) {
+        bool failed = false;
+        const Task task = boss.DownloadAndUploadData(change, [&] { failed = true; });
+        Settle();
+        EXPECT_TRUE(failed && !task.Result()) << name;
+        EXPECT_EQ(boss.TryCount, before) << name;
+    }
+}
+
+TEST_F(DatabaseTest, ASaveThatFailsIsKeptUntilItIsStoredUnlessAnotherDeviceHasSignedInSince) {
+    // Only a save that is stored before the game quits is answered.
+    const struct {
+        const char* fault;
+        bool anotherDevice;
+        int coins;
+        const char* heard;
+    } cases[] = {{"net fail /db/", false, 1234, "stored"}, {"net down", false, 1234, ""}, {"net down", true, 77, ""}};
+    for (const auto& [fault, anotherDevice, coins, answer] : cases) {
+        std::string heard;
+        Do(fault);
+        Player().Coin = 1234;
+        Player().UploadData([&] { heard += "stored"; }, [&] { heard += "refused"; });
+        driver.Wait(2);
+        if (anotherDevice) {
+            Do(R"(db put unique-static-a UserData/$uid/LastLoginTimeStamp "1798804900000")");
+            Do("db put unique-static-a UserData/$uid/Coin 77");
+        }
+        // Without a network the game starts again at the sign-in, which the player taps once it is back.
+        Do("restart");
+        if (!driver.network.up) {
+            Do("net up");
+            Do("click SignInAnonymous");
+        }
+        Do("until scene Main");
+        Settle();
+
+        EXPECT_EQ(StoredPlayer()["Coin"], coins) << fault << anotherDevice;
+        EXPECT_EQ(Player().Coin, coins) << fault << anotherDevice;
+        EXPECT_EQ(heard, answer) << fault << anotherDevice;
+        Do("patch {\"Coin\": 100}");
+    }
+}
+
 TEST_F(DatabaseTest, RankingsComeLowestFirstAndABossShowsOnlyItsOwnWinners) {
     RankData rival;
     for (int medals = 1; medals <= 12; ++medals) {

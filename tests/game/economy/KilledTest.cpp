@@ -1,8 +1,10 @@
-// The game's process is killed outright, with no chance to save, while the reward popup is open.
+// The game's process is killed outright, with no chance to save: while the reward popup is open, or while a save waits
+// for the network.
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <fstream>
+#include <sstream>
 
 #include "sandbox/Sandbox.h"
 
@@ -40,6 +42,24 @@ TEST_F(Killed, WithTheRewardPopupOpenThePlayerKeepsTheGoodsAndHasPaidOnce) {
         expect record /record/Crystal 5
         expect record /record/Coin 410)");
     EXPECT_EQ(owner.Wait(), 0) << owner.Output();
+}
+
+TEST_F(Killed, WithoutANetworkASaveWaitsOnTheDeviceAndIsStoredAtTheNextStart) {
+    Process player = Play("offline", R"(click SignInAnonymous
+        until scene Main
+        net down
+        patch {"Coin": 4321})");
+    ASSERT_TRUE(Eventually([&] {
+        std::stringstream kept;
+        kept << std::ifstream(folder.path / "data" / "unsent.json").rdbuf();
+        return kept.str().find(R"(\"Coin\":4321)") != std::string::npos;
+    })) << player.Output();
+    ASSERT_EQ(player.Stop(SIGKILL), -1) << player.Output();
+
+    Process again = Play("again", R"(until scene Main
+        expect record /record/Coin 4321
+        expect db unique-static-a UserData/$uid/Coin 4321)");
+    EXPECT_EQ(again.Wait(), 0) << again.Output();
 }
 
 }  // namespace

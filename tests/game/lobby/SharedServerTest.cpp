@@ -7,6 +7,7 @@
 #include "cloud/Client.h"
 #include "engine/ui/Text.h"
 #include "game/app/ui/UIView.h"
+#include "game/data/Player.h"
 #include "game/data/databases/DBRank.h"
 #include "launch/drive/Driver.h"
 #include "sandbox/Sandbox.h"
@@ -65,6 +66,24 @@ TEST_F(SharedServerTest, ALinkedAccountMovesToASecondDevice) {
         "click SignInSocial\nwait 0.5\ntype ann\nkey Return\ntype hunter2\nkey Return\nuntil scene Main\n"
         "expect record /record/Coin 4321\n");
     Play({"until popup Logout"});
+}
+
+TEST_F(SharedServerTest, ASaveThatAnOldDeviceKeptDoesNotOverwriteWhatANewerOnePlayedSince) {
+    options.data = File("first-device");
+    Join();
+    Play({"click buttonSetting", "click buttonSignIn", "wait 0.5", "type bea", "key Return", "type hunter2",
+          "click CreateAccount", "until button buttonSignOut", "net down"});
+    Player().Coin = 1111;
+    Player().UploadData();
+    device->Wait(2);
+    device.reset();
+
+    PlayElsewhere(
+        "click SignInSocial\nwait 0.5\ntype bea\nkey Return\ntype hunter2\nkey Return\nuntil scene Main\n"
+        "patch {\"Coin\": 77}\n");
+    device.emplace(options);
+    Play({"until scene Main"});
+    EXPECT_EQ(Player().Coin, 77);
 }
 
 TEST_F(SharedServerTest, TheRankingListsTheBestTenOfTwelve) {

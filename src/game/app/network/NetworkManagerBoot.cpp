@@ -7,6 +7,7 @@
 #include "game/app/boot/ApplicationInitializer.h"
 #include "game/app/loading/LoadingManager.h"
 #include "game/app/network/CloudFunction.h"
+#include "game/app/network/LeftoverSaves.h"
 #include "game/app/services/SupportManager.h"
 #include "game/app/ui/UIPopup.h"
 #include "game/data/Player.h"
@@ -64,6 +65,7 @@ void NetworkManager::Step0() {
     AddTask(CloudFunction::DownloadDateData(StopBoot("BOOT_FailTime")));
     AddTask(index.DownloadVersionData(StopBoot("BOOT_FailVersion")));
     AddTask(index.UserIndex.DownloadData({}, StopBoot("BOOT_FailAccount"), Absent));
+    AddTask(LeftoverSaves::Settle(), false, {}, StopBoot("BOOT_FailRecord"));
     ContinueWith(&NetworkManager::Step1);
 }
 
@@ -77,7 +79,9 @@ void NetworkManager::Step1() {
         return ApplicationInitializer::instance->OpenPopupLowVersion();
     }
 
-    if (index.UserIndex.DBName.empty()) AddTask(index.SignUp());
+    // Not waited for: every later call is in line behind it, and a kept one would hold the boot until the network is
+    // back.
+    if (index.UserIndex.DBName.empty()) index.SignUp();
     AddTask(DBCommonDynamic::instance->BossData.DownloadData());
     AddTask(DBCommonDynamic::instance->MessageData.DownloadData());
     AddTask(DBCommonStatic::instance->DownloadMessageData());
@@ -93,9 +97,11 @@ void NetworkManager::Step2() {
     DBUniqueStatic& own = *DBUniqueStatic::instance;
     const auto onFound = [] {
         DBUniqueStatic::instance->HasUserData = true;
+        LeftoverSaves::NoteStoredLogin(Player().LastLoginTimeStamp);
         QuestManager::instance->DownloadLocalData();
     };
-    AddTask(own.UserData.DownloadData(onFound, StopBootReading(own.UserData, "BOOT_FailRecord"), Absent));
+    AddTask(own.UserData.DownloadData(onFound, StopBootReading(own.UserData, "BOOT_FailRecord"),
+                                      [] { LeftoverSaves::NoteStoredLogin(""); }));
     AddTask(own.DownloadRewardData(false));
     AddTask(own.DownloadRewardData(true));
     AddTask(own.DownloadShopData());
@@ -131,7 +137,10 @@ void NetworkManager::Step3() {
 
     Player().StampLogin();
     Player().DeviceID = Device::Id();
-    Player().UploadData(WhileAlive(this, [this] { WatchDeviceId(); }));
+    Player().UploadData(WhileAlive(this, [this, stamp = Player().LastLoginTimeStamp] {
+        LeftoverSaves::NoteStoredLogin(stamp);
+        WatchDeviceId();
+    }));
     LoadingManager::instance->MoveSceneMain(false, lastStepProgress, false);
 }
 

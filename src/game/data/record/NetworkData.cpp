@@ -106,14 +106,16 @@ struct NetworkData::Transaction {
         } catch (const std::exception& error) {
             return Fail(error.what());
         }
-        if (!life.expired()) keep();
         Database().Put(
             node, draft->ToJSON(), [next = *this](const cloud::Response& response) mutable { next.End(response); },
             read.etag);
     }
 
     void End(const cloud::Response& written) {
-        if (written.Ok()) return task.Complete(true);
+        if (written.Ok()) {
+            if (!life.expired()) keep();
+            return task.Complete(true);
+        }
         if (written.status == cloud::Response::Stale && --attemptsLeft > 0) return Read();
         Fail(cloud::ErrorOf(written));
     }

@@ -21,7 +21,9 @@ public:
     Task DownloadData(Callback onSuccess = {}, Callback onFail = {}, Callback onNullable = {});
     // Whether the last failed read had no good answer from the server, rather than a node that could not be read.
     bool ReadFailedOnNetwork = false;
-    // Writes what this holds at the call, so it may be a temporary.
+    // Writes what this holds at the call, so it may be a temporary. `onSuccess` runs once the store has it, from this
+    // write or from a later one of the same node that took its place; `onFail` only when it is refused for good. A
+    // write that the store cannot take now is kept on the device, across runs, and sent again meanwhile.
     virtual Task UploadData(Callback onSuccess = {}, Callback onFail = {});
 
 protected:
@@ -31,7 +33,7 @@ protected:
     // The ten children with the greatest keys, or values at a child path, in ascending order.
     Task DownloadLast10(const std::string& orderBy, Callback onSuccess, Callback onFail, Callback onNullable);
     // Reads the node into `draft`, changes it and writes it back, starting over if somebody else wrote in between.
-    // `keep` runs after each change, unless this is gone.
+    // `keep` runs once the change is stored, unless this is gone, so that this holds only what the store confirmed.
     Task Transact(std::shared_ptr<NetworkData> draft, Callback change, Callback keep, Callback onFail);
 
 private:
@@ -61,7 +63,7 @@ public:
     }
 
     // Applies `update` to the stored record as it is now, without losing anybody else's change; it may run more than
-    // once. True when the change is stored.
+    // once. True when the change is stored, and only then does this record take it.
     Task DownloadAndUploadData(std::function<void(Self&)> update, Callback onFail = {}) {
         Self* self = static_cast<Self*>(this);
         const auto draft = std::make_shared<Self>(*self);
