@@ -86,6 +86,19 @@ TEST_F(SharedServerTest, ASaveThatAnOldDeviceKeptDoesNotOverwriteWhatANewerOnePl
     EXPECT_EQ(Player().Coin, 77);
 }
 
+TEST_F(SharedServerTest, ASignInElsewhereDuringTheBootEndsItInLogout) {
+    options.data = File("first-device");
+    Join();
+    Play({"click buttonSetting", "click buttonSignIn", "wait 0.5", "type cid", "key Return", "type hunter2",
+          "click CreateAccount", "until button buttonSignOut"});
+    device.reset();
+
+    device.emplace(options);
+    device->Do("until scene AppInit");
+    PlayElsewhere("click SignInSocial\nwait 0.5\ntype cid\nkey Return\ntype hunter2\nkey Return\nuntil scene Main\n");
+    Play({"until popup Logout"});
+}
+
 TEST_F(SharedServerTest, TheRankingListsTheBestTenOfTwelve) {
     for (const int medals : {30, 5, 120, 9, 70, 100, 2, 45, 11, 88, 64, 8}) {
         Join();

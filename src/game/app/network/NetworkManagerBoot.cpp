@@ -51,6 +51,8 @@ void ShowFailure(const char* reasonKey) {
 void NetworkManager::Step0() {
     Log::Info("Step0 시작");
     ForgetLastBoot();
+    // A sign-in elsewhere while the boot reads leaves this device nothing more to read.
+    cloud::Client::Current().signedInElsewhere.Subscribe(this, [this] { LoggedInFromOtherDevice(); });
     ApplicationInitializer::instance->EnableLoadingBar();
 
     DBIndex& index = *DBIndex::instance;
@@ -168,6 +170,7 @@ void NetworkManager::OpenPopupNetworkFail() {
 void NetworkManager::ContinueWith(void (NetworkManager::*step)()) {
     EventOnTaskDone.Subscribe(this, [this, step] {
         EventOnTaskDone.Unsubscribe(this);
+        if (loggedOut) return KeepOpen("Logout");
         if (bootFailure) return ShowFailure(std::exchange(bootFailure, nullptr));
         try {
             (this->*step)();
