@@ -29,6 +29,10 @@ TEST_F(BadgeTest, FollowWhatWaitsButNotDuringTheFirstTutorials) {
     EXPECT_FALSE(IsLit("buttonQuest"));
 
     EXPECT_TRUE(IsLit("buttonRankReward"));
+    // Opened in the record, while the box list has not followed: its save comes after the record's.
+    Player().OpenedRankBoxes = {DBUniqueStatic::instance->RewardDataList[0]->Index};
+    EXPECT_FALSE(IsLit("buttonRankReward"));
+    Player().OpenedRankBoxes.clear();
     DBUniqueStatic::instance->RewardDataList[0]->IsRewardBoxOpened = true;
     EXPECT_FALSE(IsLit("buttonRankReward"));
     Player().Vip = true;

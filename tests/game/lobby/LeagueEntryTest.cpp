@@ -15,9 +15,11 @@ TEST_F(LeagueEntryTest, EveryKnockOnTheComingSoonCardIsAnswered) {
     const auto reply = replier->Get<Animator>();
     for (int knock = 0; knock < 2; ++knock) {
         Do("wait 1");
+        ASSERT_TRUE(reply);
         EXPECT_NE(reply->State(), "knock");
         Do("click buttonComingSoon");
         Do("wait 0.1");
+        ASSERT_TRUE(reply);
         EXPECT_EQ(reply->State(), "knock") << knock;
     }
 }

@@ -17,9 +17,12 @@ void SetBadge(Ref<UIButton> button, bool lit) {
     lit ? button->EnableNotice() : button->DisableNotice();
 }
 
-bool HasBoxToOpen(const NetworkDataList<RewardData>& boxes) {
-    return std::ranges::any_of(boxes,
-                               [](const auto& box) { return box->Index <= Player().Level && !box->IsRewardBoxOpened; });
+// The player's record may mark a box opened before its list has followed.
+bool HasBoxToOpen(bool premium) {
+    return std::ranges::any_of(DBUniqueStatic::instance->RewardBoxes(premium), [premium](const auto& box) {
+        return box->Index <= Player().Level && !box->IsRewardBoxOpened &&
+               !Player().HasOpenedRankBox(box->Index, premium);
+    });
 }
 
 }  // namespace
@@ -45,8 +48,7 @@ bool ButtonNoticeManager::CheckEnableNoticeQuest() {
 }
 
 bool ButtonNoticeManager::CheckEnableNoticeRankReward() {
-    const DBUniqueStatic& own = *DBUniqueStatic::instance;
-    return HasBoxToOpen(own.RewardDataList) || (Player().Vip && HasBoxToOpen(own.PremiumRewardDataList));
+    return HasBoxToOpen(false) || (Player().Vip && HasBoxToOpen(true));
 }
 
 bool ButtonNoticeManager::CheckEnableNoticeMail() {

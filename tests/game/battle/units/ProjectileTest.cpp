@@ -163,6 +163,7 @@ TEST_F(ProjectileTest, AThrownWeaponIsNoFasterOnItsLaterFlights) {
         ASSERT_TRUE(RunUntil(isBack, 3));
         const auto returning = pool->FindChild("BoomerangReturn");
         World::Run(0.3f);
+        ASSERT_TRUE(returning);
         EXPECT_NEAR(speed(*returning), 25, 0.01f);
         ASSERT_TRUE(RunUntil([&] { return !returning->IsShown() && !weapon->object->IsShown(); }, 5));
     }

@@ -18,10 +18,6 @@ namespace {
 
 constexpr int pictureBatch = 5;
 
-NetworkDataList<RewardData>& StoredBoxes(bool premium) {
-    return premium ? DBUniqueStatic::instance->PremiumRewardDataList : DBUniqueStatic::instance->RewardDataList;
-}
-
 // The mark goes into the player's record, to be saved with the grant.
 void MarkOpened(int rank, bool premium) {
     std::vector<int>& opened = Player().OpenedRankBoxesOf(premium);
@@ -31,10 +27,11 @@ void MarkOpened(int rank, bool premium) {
 
 // The box list follows once both are stored, so that it never says opened of a box whose grant is lost.
 void StoreOpened(int rank, bool premium) {
-    const auto box = StoredBoxes(premium).Find(&RewardData::Index, rank);
+    NetworkDataList<RewardData>& boxes = DBUniqueStatic::instance->RewardBoxes(premium);
+    const auto box = boxes.Find(&RewardData::Index, rank);
     if (!box) return Log::Error("{} {} ", premium ? "PremiumRewardDataList" : "RewardDataList", rank);
     box->IsRewardBoxOpened = true;
-    StoredBoxes(premium).UploadData();
+    boxes.UploadData();
     // The grant may come after the ladder has closed and drawn the badges.
     ButtonNoticeManager::RefreshButtonNotice();
 }
@@ -81,7 +78,7 @@ void ButtonRewardBox::UpdateLocalContent(const SORankData& rank, bool premium, Q
 }
 
 void ButtonRewardBox::UpdateNetworkContent() {
-    const auto stored = StoredBoxes(isPremiumBox).Find(&RewardData::Index, rankData->Rank);
+    const auto stored = DBUniqueStatic::instance->RewardBoxes(isPremiumBox).Find(&RewardData::Index, rankData->Rank);
     const bool earned = Player().Level >= rankData->Rank && (!isPremiumBox || Player().Vip);
     const bool opened =
         Player().HasOpenedRankBox(rankData->Rank, isPremiumBox) || (stored && stored->IsRewardBoxOpened);
