@@ -1,5 +1,6 @@
 // Whatever befalls a claim, the player can still get its coins, and gets them exactly once.
 #include "engine/core/EnumNames.h"
+#include "engine/device/Settings.h"
 #include "game/GameTest.h"
 
 using namespace game;
@@ -154,6 +155,16 @@ TEST_F(AttendanceTest, AClaimWhoseAnswerWasLostIsSettledAndTheNextDayClaimedOnIt
     EXPECT_EQ(StoredPlayer()["Coin"], 300);
     EXPECT_EQ(StoredPlayer()["Wing"], wings + 3);
     EXPECT_EQ(StoredPlayer()["ReceivedDailyReward"], true);
+}
+
+TEST_F(AttendanceTest, AClaimKeptInAFormThatCannotBeReadIsForgottenAndTodaysCanBeMade) {
+    Do(R"(patch {"Coin": 0})");
+    engine::Settings::SetString("DailyRewardClaim", "{\"id\": ");
+    StartAgain();
+    GoTo(claims[4]);
+    Do("tap buttonFirstReward");
+    Settle();
+    EXPECT_EQ(StoredPlayer()["Coin"], 300);
 }
 
 }  // namespace

@@ -46,8 +46,14 @@ struct PendingClaim : JsonForm {
 std::optional<PendingClaim> Pending() {
     PendingClaim claim;
     if (Settings::Has(claimSetting)) {
-        claim.ReadJSON(Settings::GetString(claimSetting));
-        return claim;
+        try {
+            claim.ReadJSON(Settings::GetString(claimSetting));
+            return claim;
+        } catch (const std::exception& error) {
+            // Kept so, it would stop every calendar and every claim for good.
+            Log::Error("the kept daily claim cannot be read, and is forgotten: {}", error.what());
+            Settings::Delete(claimSetting);
+        }
     }
     if (!Settings::Has(olderIdSetting)) return std::nullopt;
     claim.id = Settings::GetString(olderIdSetting);
