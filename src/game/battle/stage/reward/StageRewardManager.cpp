@@ -23,9 +23,13 @@ class MedalRequest : public ServerRequest {
 public:
     explicit MedalRequest(int count) : count(count) {}
 
-    void SendRequest() const {
-        Send("/api/v1/trophy/set", Failure::Silent, {},
-             [](const std::string& error) { Log::Error("메달 갱신 요청 오류 {}", error); });
+    void SendRequest(const std::function<void()>& onAnswer, const std::function<void()>& onFail) const {
+        Send(
+            "/api/v1/trophy/set", Failure::Silent, [onAnswer](const std::string&) { onAnswer(); },
+            [onFail](const std::string& error) {
+                Log::Error("메달 갱신 요청 오류 {}", error);
+                onFail();
+            });
     }
 
 private:
@@ -53,9 +57,9 @@ RunReward Earned(const StageReward& row) {
     return earned;
 }
 
-// Pays the kept reward and takes it out of the record in one save. The region hears of the medals once they are
-// stored, so that a save that never happens reports none.
-void Pay() {
+}  // namespace
+
+void StageRewardManager::Pay() {
     UserData& player = Player();
     const RunReward reward = std::exchange(player.KeptRunReward, {});
     player.SetUserMMR(player.MMR + reward.LevelExp);
@@ -63,14 +67,31 @@ void Pay() {
     player.CardReward += reward.CardReward;
     player.PremiumCardReward += reward.PremiumCardReward;
     player.Medal += reward.Medal;
+    player.UnreportedMedals += reward.Medal;
     player.Coin += reward.Gold;
-    player.UploadData([medals = reward.Medal] {
-        if (medals > 0) MedalRequest(medals).SendRequest();
-    });
+    ++unstoredPayments;
+    player.UploadData(WhileAlive(this,
+                                 [this] {
+                                     --unstoredPayments;
+                                     ReportMedals();
+                                 }),
+                      WhileAlive(this, [this] { --unstoredPayments; }));
     DBRank::instance->UploadRankData();
 }
 
-}  // namespace
+void StageRewardManager::ReportMedals() {
+    const int medals = Player().UnreportedMedals;
+    if (medals <= 0 || unstoredPayments > 0 || std::exchange(isReporting, true)) return;
+    MedalRequest(medals).SendRequest(WhileAlive(this,
+                                                [this, medals] {
+                                                    isReporting = false;
+                                                    UserData& player = Player();
+                                                    player.UnreportedMedals =
+                                                        std::max(0, player.UnreportedMedals - medals);
+                                                    player.UploadData();
+                                                }),
+                                     WhileAlive(this, [this] { isReporting = false; }));
+}
 
 void StageRewardManager::SetReward(StageReward reward) {
     reward.RollExp();
@@ -138,6 +159,7 @@ void StageRewardManager::PayReward() {
         Keep();
     }
     if (!Player().KeptRunReward.IsEmpty()) Pay();
+    ReportMedals();
     AdoptOwedSetting();
     PayOwedItem();
     if (const auto topBar = UiViewNormal::instance) topBar->UpdateContent();
