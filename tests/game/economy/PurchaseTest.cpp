@@ -245,5 +245,22 @@ TEST_F(ClosedBeforeTheAnswer, ARunsMedalsReachTheRegionOnce) {
     EXPECT_TRUE(StoredPlayer()["UnreportedMedals"].is_null());
 }
 
+TEST_F(ClosedBeforeTheAnswer, ItemsOwedOnTheDeviceAreAdoptedOnce) {
+    Settings::SetString("OwedRunItems/" + UserDataManager::AuthUID, "box_champion ");
+    // The session that adopts them.
+    CloseAfter([this] {
+        Do("restart");
+        Do("until scene Main");
+    });
+    Do("collect any");
+    Settle();
+    StartAgain();
+    Do("collect any");
+    Settle();
+    EXPECT_EQ(StoredPlayer()["Crystal"], 10);
+    EXPECT_TRUE(StoredPlayer()["OwedRunItems"].is_null());
+    EXPECT_FALSE(Settings::Has("OwedRunItems/" + UserDataManager::AuthUID));
+}
+
 }  // namespace
 }  // namespace game

@@ -102,6 +102,8 @@ public:
     std::vector<std::string> OwedRunItems;
     // Medals paid whose region has not been told yet.
     int UnreportedMedals = 0;
+    // The devices whose owed run items, kept there by an older game, have been moved into this record.
+    std::vector<std::string> OwedItemsAdoptedFrom;
     // The request id of the last attendance claim whose grant this record holds.
     std::string DailyRewardClaim;
     // The ranks whose reward box has been opened. These say so together with the grant; the box lists follow them.

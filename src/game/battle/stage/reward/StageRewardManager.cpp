@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/device/Device.h"
 #include "engine/device/Settings.h"
 #include "game/app/loading/LoadingManager.h"
 #include "game/app/network/ServerRequest.h"
@@ -147,9 +148,15 @@ bool StageRewardManager::PayOwedItem(const std::function<void()>& onFail) {
 
 void StageRewardManager::AdoptOwedSetting() {
     if (std::exchange(hasAdoptedSetting, true) || !Settings::Has(OwedSetting())) return;
+    UserData& player = Player();
+    // The record says so by a save that was stored though this device never heard its answer.
+    if (std::ranges::find(player.OwedItemsAdoptedFrom, Device::Id()) != player.OwedItemsAdoptedFrom.end()) {
+        return Settings::Delete(OwedSetting());
+    }
     std::istringstream owed(Settings::GetString(OwedSetting()));
-    for (std::string product; owed >> product;) Player().OwedRunItems.push_back(product);
-    Player().UploadData([setting = OwedSetting()] { Settings::Delete(setting); });
+    for (std::string product; owed >> product;) player.OwedRunItems.push_back(product);
+    player.OwedItemsAdoptedFrom.push_back(Device::Id());
+    player.UploadData([setting = OwedSetting()] { Settings::Delete(setting); });
 }
 
 void StageRewardManager::PayReward() {

@@ -34,8 +34,8 @@ private:
     // False when nothing was asked for. What is not in the catalogue is dropped.
     bool PayOwedItem(const std::function<void()>& onFail = {});
 
-    // Moves the items that this device still owes from an older game into the player's record, once a session, and
-    // forgets them here once that is stored.
+    // Moves the items that this device still owes from an older game into the player's record, once a session, marked
+    // in the same save as moved from this device, and forgets them here once that is stored or the record so marked.
     void AdoptOwedSetting();
 
     bool isAsking = false;
