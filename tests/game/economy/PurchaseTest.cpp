@@ -206,5 +206,61 @@ TEST_F(Purchase, AnOwedItemThatIsNoProductIsDroppedAndTheRestPaid) {
     EXPECT_FALSE(Settings::Has("OwedRunItems/" + UserDataManager::AuthUID));
 }
 
+// The game closes before the store answers the save that holds what it was told; the next start must neither miss
+// nor repeat it.
+class ClosedBeforeTheAnswer : public SignedInTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Do(R"(patch {"ReceivedDailyReward": true})");
+        Settle();
+    }
+
+    // Runs `save` while answers are slow, and restarts at once.
+    void CloseAfter(const std::function<void()>& save) {
+        Do("net delay 2");
+        save();
+        Do("restart");
+        Do("net delay 0");
+        Do("until scene Main");
+        Settle();
+    }
+
+    void StartAgain() {
+        Do("restart");
+        Do("until scene Main");
+        Settle();
+    }
+};
+
+TEST_F(ClosedBeforeTheAnswer, ARunsMedalsReachTheRegionOnce) {
+    CloseAfter([] {
+        Player().KeptRunReward.Medal = 3;
+        StageRewardManager::instance->PayReward();
+    });
+    EXPECT_EQ(StoredPlayer()["Medal"], 3);
+    EXPECT_EQ(Stored("rank", "RegionMedals/None"), 3);
+    StartAgain();
+    EXPECT_EQ(Stored("rank", "RegionMedals/None"), 3);
+    EXPECT_TRUE(StoredPlayer()["UnreportedMedals"].is_null());
+}
+
+TEST_F(ClosedBeforeTheAnswer, ItemsOwedOnTheDeviceAreAdoptedOnce) {
+    Settings::SetString("OwedRunItems/" + UserDataManager::AuthUID, "box_champion ");
+    // The session that adopts them.
+    CloseAfter([this] {
+        Do("restart");
+        Do("until scene Main");
+    });
+    Do("collect any");
+    Settle();
+    StartAgain();
+    Do("collect any");
+    Settle();
+    EXPECT_EQ(StoredPlayer()["Crystal"], 10);
+    EXPECT_TRUE(StoredPlayer()["OwedRunItems"].is_null());
+    EXPECT_FALSE(Settings::Has("OwedRunItems/" + UserDataManager::AuthUID));
+}
+
 }  // namespace
 }  // namespace game

@@ -2,6 +2,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/device/Settings.h"
 #include "game/GameTest.h"
+#include "game/app/network/DailyRewardRequests.h"
 
 using namespace game;
 
@@ -155,6 +156,23 @@ TEST_F(AttendanceTest, AClaimWhoseAnswerWasLostIsSettledAndTheNextDayClaimedOnIt
     EXPECT_EQ(StoredPlayer()["Coin"], 300);
     EXPECT_EQ(StoredPlayer()["Wing"], wings + 3);
     EXPECT_EQ(StoredPlayer()["ReceivedDailyReward"], true);
+}
+
+TEST_F(AttendanceTest, ACalendarThatLandsWhileAClaimIsUnansweredKeepsTheClaim) {
+    Do(R"(patch {"Coin": 0})");
+    StartAgain();
+    GoTo(claims[4]);
+    Do("net delay 3");
+    // Asked for before the server has the claim, it lands while the claim's answer is on its way, which is then lost.
+    DailyRewardListRequest().SendRequest([](const auto&, int) {}, {});
+    driver.Wait(1);
+    Do("tap buttonFirstReward");
+    driver.Wait(2.5);
+    Do("restart");
+    Do("net delay 0");
+    Do("until scene Main");
+    Settle();
+    EXPECT_EQ(StoredPlayer()["Coin"], 300);
 }
 
 TEST_F(AttendanceTest, AClaimKeptInAFormThatCannotBeReadIsForgottenAndTodaysCanBeMade) {

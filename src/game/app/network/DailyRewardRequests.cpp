@@ -128,7 +128,8 @@ Task DailyRewardReceiveRequest::SendRequest() const {
 
 void DailyRewardReceiveRequest::SettlePendingClaim(int claimedDays) {
     const auto pending = Pending();
-    if (!pending) return;
+    // A calendar asked for before the server had it says nothing of it; its answer, or its failure, settles it.
+    if (!pending || NetworkManager::instance->DailyClaimsInFlight.contains(pending->id)) return;
     if (Player().DailyRewardClaim == pending->id) {
         // Its grant is in the record; the claim is forgotten once that is surely stored.
         Player().UploadData([id = pending->id] { Forget(id); });
@@ -141,7 +142,15 @@ void DailyRewardReceiveRequest::SettlePendingClaim(int claimedDays) {
 }
 
 Task DailyRewardReceiveRequest::Claim(const std::string& id, int day) const {
-    const auto onAnswer = [id, claimed = type, day](const std::string& text) {
+    NetworkManager::instance->DailyClaimsInFlight.insert(id);
+    // Once, though an answer that cannot be applied fails after it has landed.
+    const auto landed = [id, hasLanded = std::make_shared<bool>(false)] {
+        if (std::exchange(*hasLanded, true)) return;
+        std::multiset<std::string>& inFlight = NetworkManager::instance->DailyClaimsInFlight;
+        inFlight.erase(inFlight.find(id));
+    };
+    const auto onAnswer = [id, claimed = type, day, landed](const std::string& text) {
+        landed();
         IAPResponse grant = IAPResponse::FromJSON(text);
         // An answer that came twice, or a claim whose grant has reached the record already.
         if (Player().DailyRewardClaim == id) return;
@@ -155,7 +164,8 @@ Task DailyRewardReceiveRequest::Claim(const std::string& id, int day) const {
         };
         RewardOpenDataManager::instance->PlayItemPayAnimation(grant, mark, [id] { Forget(id); });
     };
-    return Send("/api/v1/reward/daily/get", Failure::Shown, onAnswer, {}, id);
+    return Send(
+        "/api/v1/reward/daily/get", Failure::Shown, onAnswer, [landed](const std::string&) { landed(); }, id);
 }
 
 void DailyRewardReceiveRequest::List(Fields& field) {

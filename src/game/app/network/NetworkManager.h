@@ -2,6 +2,8 @@
 // lost connection and for a sign-in on another device.
 #pragma once
 
+#include <set>
+
 #include "game/Prelude.h"
 #include "game/app/network/DailyRewardData.h"
 #include "game/app/network/TaskStatus.h"
@@ -38,6 +40,8 @@ public:
     NetworkDataList<DailyRewardData> DailyRewardDataList;
     Event<> EventOnDailyRewardList;
     int DailyRewardIndex = 0;
+    // The request ids of the attendance claims sent in this run and not yet answered.
+    std::multiset<std::string> DailyClaimsInFlight;
     bool LoginSuccess = false;
 
 private:

@@ -22,6 +22,8 @@ void Later(Fields& field, const char* key, T& value) {
     bool isEmpty = false;
     if constexpr (requires { value.empty(); }) {
         isEmpty = value.empty();
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        isEmpty = value == T{};
     } else {
         isEmpty = value.IsEmpty();
     }
@@ -175,6 +177,8 @@ void UserData::List(Fields& field) {
     field.Constant("OS", std::string(Platform));
     Later(field, "KeptRunReward", KeptRunReward);
     Later(field, "OwedRunItems", OwedRunItems);
+    Later(field, "UnreportedMedals", UnreportedMedals);
+    Later(field, "OwedItemsAdoptedFrom", OwedItemsAdoptedFrom);
     Later(field, "DailyRewardClaim", DailyRewardClaim);
     Later(field, "OpenedRankBoxes", OpenedRankBoxes);
     Later(field, "OpenedPremiumRankBoxes", OpenedPremiumRankBoxes);

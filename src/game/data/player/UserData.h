@@ -100,6 +100,10 @@ public:
     RunReward KeptRunReward;
     // The product ids of run items not granted yet, the next one first.
     std::vector<std::string> OwedRunItems;
+    // Medals paid whose region has not been told yet.
+    int UnreportedMedals = 0;
+    // The devices whose owed run items, kept there by an older game, have been moved into this record.
+    std::vector<std::string> OwedItemsAdoptedFrom;
     // The request id of the last attendance claim whose grant this record holds.
     std::string DailyRewardClaim;
     // The ranks whose reward box has been opened. These say so together with the grant; the box lists follow them.

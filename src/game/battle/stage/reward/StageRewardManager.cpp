@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/device/Device.h"
 #include "engine/device/Settings.h"
 #include "game/app/loading/LoadingManager.h"
 #include "game/app/network/ServerRequest.h"
@@ -23,9 +24,13 @@ class MedalRequest : public ServerRequest {
 public:
     explicit MedalRequest(int count) : count(count) {}
 
-    void SendRequest() const {
-        Send("/api/v1/trophy/set", Failure::Silent, {},
-             [](const std::string& error) { Log::Error("메달 갱신 요청 오류 {}", error); });
+    void SendRequest(const std::function<void()>& onAnswer, const std::function<void()>& onFail) const {
+        Send(
+            "/api/v1/trophy/set", Failure::Silent, [onAnswer](const std::string&) { onAnswer(); },
+            [onFail](const std::string& error) {
+                Log::Error("메달 갱신 요청 오류 {}", error);
+                onFail();
+            });
     }
 
 private:
@@ -53,9 +58,9 @@ RunReward Earned(const StageReward& row) {
     return earned;
 }
 
-// Pays the kept reward and takes it out of the record in one save. The region hears of the medals once they are
-// stored, so that a save that never happens reports none.
-void Pay() {
+}  // namespace
+
+void StageRewardManager::Pay() {
     UserData& player = Player();
     const RunReward reward = std::exchange(player.KeptRunReward, {});
     player.SetUserMMR(player.MMR + reward.LevelExp);
@@ -63,14 +68,31 @@ void Pay() {
     player.CardReward += reward.CardReward;
     player.PremiumCardReward += reward.PremiumCardReward;
     player.Medal += reward.Medal;
+    player.UnreportedMedals += reward.Medal;
     player.Coin += reward.Gold;
-    player.UploadData([medals = reward.Medal] {
-        if (medals > 0) MedalRequest(medals).SendRequest();
-    });
+    ++unstoredPayments;
+    player.UploadData(WhileAlive(this,
+                                 [this] {
+                                     --unstoredPayments;
+                                     ReportMedals();
+                                 }),
+                      WhileAlive(this, [this] { --unstoredPayments; }));
     DBRank::instance->UploadRankData();
 }
 
-}  // namespace
+void StageRewardManager::ReportMedals() {
+    const int medals = Player().UnreportedMedals;
+    if (medals <= 0 || unstoredPayments > 0 || std::exchange(isReporting, true)) return;
+    MedalRequest(medals).SendRequest(WhileAlive(this,
+                                                [this, medals] {
+                                                    isReporting = false;
+                                                    UserData& player = Player();
+                                                    player.UnreportedMedals =
+                                                        std::max(0, player.UnreportedMedals - medals);
+                                                    player.UploadData();
+                                                }),
+                                     WhileAlive(this, [this] { isReporting = false; }));
+}
 
 void StageRewardManager::SetReward(StageReward reward) {
     reward.RollExp();
@@ -126,9 +148,15 @@ bool StageRewardManager::PayOwedItem(const std::function<void()>& onFail) {
 
 void StageRewardManager::AdoptOwedSetting() {
     if (std::exchange(hasAdoptedSetting, true) || !Settings::Has(OwedSetting())) return;
+    UserData& player = Player();
+    // The record says so by a save that was stored though this device never heard its answer.
+    if (std::ranges::find(player.OwedItemsAdoptedFrom, Device::Id()) != player.OwedItemsAdoptedFrom.end()) {
+        return Settings::Delete(OwedSetting());
+    }
     std::istringstream owed(Settings::GetString(OwedSetting()));
-    for (std::string product; owed >> product;) Player().OwedRunItems.push_back(product);
-    Player().UploadData([setting = OwedSetting()] { Settings::Delete(setting); });
+    for (std::string product; owed >> product;) player.OwedRunItems.push_back(product);
+    player.OwedItemsAdoptedFrom.push_back(Device::Id());
+    player.UploadData([setting = OwedSetting()] { Settings::Delete(setting); });
 }
 
 void StageRewardManager::PayReward() {
@@ -138,6 +166,7 @@ void StageRewardManager::PayReward() {
         Keep();
     }
     if (!Player().KeptRunReward.IsEmpty()) Pay();
+    ReportMedals();
     AdoptOwedSetting();
     PayOwedItem();
     if (const auto topBar = UiViewNormal::instance) topBar->UpdateContent();

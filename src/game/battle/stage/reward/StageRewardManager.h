@@ -18,7 +18,7 @@ public:
     // On leaving a finished run: grants the next owed item, whose popup leads to the lobby; after a failed request the
     // lobby is loaded at once, and the item stays owed. False when there is nothing to ask for.
     bool PayInGameReward();
-    // Pays what is kept, and asks again for an item that is owed.
+    // Pays what is kept, reports the medals that are stored and not reported, and asks again for an item that is owed.
     void PayReward();
 
     std::optional<StageReward> inGameReward;
@@ -26,14 +26,22 @@ public:
 private:
     // Moves the kept reward into the player's record, unsaved.
     void Keep();
+    // Pays the kept reward and takes it out of the record in one save, which also holds the medals to report.
+    void Pay();
+    // Tells the region of the medals that the record holds once the record is stored, whether by this run or an
+    // earlier one, and takes them out of it once the server has answered. One report at a time.
+    void ReportMedals();
     // False when nothing was asked for. What is not in the catalogue is dropped.
     bool PayOwedItem(const std::function<void()>& onFail = {});
 
-    // Moves the items that this device still owes from an older game into the player's record, once a session, and
-    // forgets them here once that is stored.
+    // Moves the items that this device still owes from an older game into the player's record, once a session, marked
+    // in the same save as moved from this device, and forgets them here once that is stored or the record so marked.
     void AdoptOwedSetting();
 
     bool isAsking = false;
+    bool isReporting = false;
+    // Payments whose save the store has not yet answered.
+    int unstoredPayments = 0;
     bool hasAdoptedSetting = false;
 };
 
