@@ -319,7 +319,14 @@ TEST(RankingBots, StayOutWhenTheOperatorSaysSo) {
     folder.Write("bots.yaml", text.substr(0, best) + "ranking: {best: 0" + text.substr(text.find(',', best)));
 
     EXPECT_FALSE(Bots(content / "server/bots.yaml", heads).Ranking(day).empty());
-    EXPECT_TRUE(Bots(folder.path / "bots.yaml", heads).Ranking(day).empty());
+    const Bots unranked(folder.path / "bots.yaml", heads);
+    EXPECT_TRUE(unranked.Ranking(day).empty());
+    // They are still met in the league, with medals of their own.
+    rules::Dice dice(1);
+    for (const Board& board : unranked.League(Mode::Normal, {}, day, dice)) {
+        EXPECT_GT(board.summary["Level"], 0) << board.summary;
+        EXPECT_TRUE(board.summary["Medal"].is_number_integer()) << board.summary;
+    }
 }
 
 TEST(SeededBackend, RepeatsItsRollsButNotItsSecrets) {
