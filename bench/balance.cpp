@@ -173,7 +173,7 @@ bool WinsFinal(RandomFight& fight, int cardClass, int seed) {
     rules::Dice dice(seed);
     Random::Seed(seed);
     FieldDeck(FirstDeck(cardClass), rules::leagueRounds, seed);
-    const auto boards = bots.League(backend::Mode::Normal, {}, dice);
+    const auto boards = bots.League(backend::Mode::Normal, {}, 0, dice);
     for (const auto& unit : boards.back().units) {
         Fight::Enemy(unit.head, unit.cell.x, unit.cell.y, {unit.mergeLevel, unit.powerLevel, unit.classLevel})
             ->SetBalanceFactor(BalanceFactor(rules::startingRating, 1));

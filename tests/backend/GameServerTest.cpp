@@ -267,15 +267,20 @@ TEST_P(GameServer, TheLeaguesBotsFillTheRankingUntilPlayersDo) {
     EXPECT_EQ(Ranking(ann), fresh);
     EXPECT_EQ(Ranking(Player{Open().get(), ann.uid, ann.token}), fresh);
 
-    // Those met in the league are those of the ranking.
+    // Those met in the league are those of the ranking, medals and tier too, whatever the player's own standing.
+    const int tenth = fresh[0][1]["UserDataMin"]["Medal"];
     int met = 0;
     for (int run = 0; run < 10; ++run) {
         for (const json& board : Opponents(ann)) {
             const json& bot = board["USER_DATA_MIN"];
-            if (!ranked.contains(bot["NickName"])) continue;
+            if (!ranked.contains(bot["NickName"])) {
+                EXPECT_LE(bot["Medal"], tenth) << bot;
+                continue;
+            }
             ++met;
-            EXPECT_EQ(bot["EmblemData"], ranked[bot["NickName"]]["EmblemData"]);
-            EXPECT_EQ(bot["Region"], ranked[bot["NickName"]]["Region"]);
+            for (const char* field : {"EmblemData", "Region", "Medal", "Level"}) {
+                EXPECT_EQ(bot[field], ranked[bot["NickName"]][field]) << field;
+            }
         }
     }
     EXPECT_GT(met, 10);
@@ -314,7 +319,14 @@ TEST(RankingBots, StayOutWhenTheOperatorSaysSo) {
     folder.Write("bots.yaml", text.substr(0, best) + "ranking: {best: 0" + text.substr(text.find(',', best)));
 
     EXPECT_FALSE(Bots(content / "server/bots.yaml", heads).Ranking(day).empty());
-    EXPECT_TRUE(Bots(folder.path / "bots.yaml", heads).Ranking(day).empty());
+    const Bots unranked(folder.path / "bots.yaml", heads);
+    EXPECT_TRUE(unranked.Ranking(day).empty());
+    // They are still met in the league, with medals of their own.
+    rules::Dice dice(1);
+    for (const Board& board : unranked.League(Mode::Normal, {}, day, dice)) {
+        EXPECT_GT(board.summary["Level"], 0) << board.summary;
+        EXPECT_TRUE(board.summary["Medal"].is_number_integer()) << board.summary;
+    }
 }
 
 TEST(SeededBackend, RepeatsItsRollsButNotItsSecrets) {

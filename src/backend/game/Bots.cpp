@@ -1,6 +1,7 @@
 #include "backend/game/Bots.h"
 
 #include <cmath>
+#include <numeric>
 
 #include "backend/database/Summary.h"
 #include "backend/game/Army.h"
@@ -73,9 +74,13 @@ Bots::Bots(const std::filesystem::path& file, const rules::HeadTable& heads) : h
         for (const YAML::Node& row : root["tiers"]) tiers.push_back(readTier(row));
         arena = readTier(root["arena"]);
         const YAML::Node& ranking = root["ranking"];
-        bestMedals = ranking["best"].as<int>();
-        medalRatio = ranking["ratio"].as<double>();
+        const int bestMedals = ranking["best"].as<int>();
+        const double medalRatio = ranking["ratio"].as<double>();
         medalWander = ranking["wander"].as<double>();
+        double share = 1;
+        for (std::size_t i = 0; bestMedals > 0 && i < commanders.size(); ++i, share *= medalRatio) {
+            usualMedals.push_back(static_cast<int>(std::lround(bestMedals * share)));
+        }
         if (commanders.size() < rules::leagueRounds || tiers.empty())
             throw std::runtime_error("too few names or tiers");
     });
@@ -84,19 +89,20 @@ Bots::Bots(const std::filesystem::path& file, const rules::HeadTable& heads) : h
     }
 }
 
-std::vector<Board> Bots::League(Mode mode, Standing standing, rules::Dice& dice) const {
+std::vector<Board> Bots::League(Mode mode, Standing standing, Millis now, rules::Dice& dice) const {
     const Tier* tier = &tiers.front();
     for (const Tier& each : tiers) {
         if (standing.rating >= each.rating) tier = &each;
     }
-    std::vector<Json> drawn = commanders;
+    std::vector<std::size_t> drawn(commanders.size());
+    std::iota(drawn.begin(), drawn.end(), 0);
     dice.Shuffle(drawn);
 
     std::vector<Board> boards;
     for (int round = 1; round <= rules::leagueRounds; ++round) {
         Board board = Build(mode, round, mode == Mode::Arena ? arena : *tier, dice);
         board.rating = mode == Mode::Arena ? 0 : standing.rating;
-        board.summary = Summary(drawn[round - 1], standing, round, dice);
+        board.summary = Summary(drawn[round - 1], standing, round, now, dice);
         boards.push_back(std::move(board));
     }
     return boards;
@@ -142,27 +148,34 @@ std::vector<const HeadInfo*> Bots::PickDeck(Rarity rarest, rules::Dice& dice) co
 
 StandIns Bots::Ranking(Millis now) const {
     StandIns entries;
-    if (bestMedals <= 0) return entries;
-    double share = 1;
-    for (Json summary : commanders) {
+    for (std::size_t commander = 0; commander < usualMedals.size(); ++commander) {
+        Json summary = OnTheDay(commander, now);
         const std::string name = summary["NickName"];
-        rules::Dice dice = DiceOf(name, now / day);
-        const int usual = static_cast<int>(std::lround(bestMedals * share));
-        const int swing = static_cast<int>(usual * medalWander);
-        const int medals = usual - swing + dice.Below(2 * swing + 1);
         summary["ID"] = "";
-        summary["Level"] = LevelOf(medals);
-        summary["Medal"] = medals;
         entries.emplace_back("bot-" + name, Json{{"UserDataMin", std::move(summary)}});
-        share *= medalRatio;
     }
     return entries;
 }
 
-Json Bots::Summary(Json summary, Standing standing, int round, rules::Dice& dice) const {
+Json Bots::Summary(std::size_t commander, Standing standing, int round, Millis now, rules::Dice& dice) const {
+    // Drawn even where the ranking has the last word, so that a seed serves the same boards either way.
     const int level = std::clamp(standing.level + round / 4 - dice.Below(2), 1, rules::maxPlayerLevel);
+    const int medals = 2 * level * (level - 1) + dice.Below(4 * level);
+    if (!usualMedals.empty()) return OnTheDay(commander, now);
+    Json summary = commanders[commander];
     summary["Level"] = level;
-    summary["Medal"] = 2 * level * (level - 1) + dice.Below(4 * level);
+    summary["Medal"] = medals;
+    return summary;
+}
+
+Json Bots::OnTheDay(std::size_t commander, Millis now) const {
+    Json summary = commanders[commander];
+    rules::Dice dice = DiceOf(summary["NickName"].get<std::string>(), now / day);
+    const int usual = usualMedals[commander];
+    const int swing = static_cast<int>(usual * medalWander);
+    const int medals = usual - swing + dice.Below(2 * swing + 1);
+    summary["Level"] = LevelOf(medals);
+    summary["Medal"] = medals;
     return summary;
 }
 

@@ -21,8 +21,9 @@ class Bots {
 public:
     Bots(const std::filesystem::path& file, const rules::HeadTable& heads);
 
-    // One board for each round, every one by a different bot.
-    std::vector<Board> League(Mode mode, Standing standing, rules::Dice& dice) const;
+    // One board for each round, every one by a different bot. Where bots stand in the ranking, each comes with its
+    // medals and level of the day of `now`; otherwise with some near the player's own.
+    std::vector<Board> League(Mode mode, Standing standing, Millis now, rules::Dice& dice) const;
 
     // Every bot's ranking entry on the day of `now`, under a key that no player's uid can be. Empty when the ranking is
     // left to players.
@@ -39,8 +40,10 @@ private:
 
     Board Build(Mode mode, int round, const Tier& tier, rules::Dice& dice) const;
     std::vector<const rules::HeadInfo*> PickDeck(rules::Rarity rarest, rules::Dice& dice) const;
-    // Adds to a commander what the player meets.
-    Json Summary(Json summary, Standing standing, int round, rules::Dice& dice) const;
+    // The commander at `commander` in the list of names, as the player meets them.
+    Json Summary(std::size_t commander, Standing standing, int round, Millis now, rules::Dice& dice) const;
+    // The commander at `commander` in the list of names, with the medals and level of the day of `now`.
+    Json OnTheDay(std::size_t commander, Millis now) const;
     static Json Identity(const std::string& name, std::string_view region,
                          const std::map<std::string, std::vector<std::string>>& emblemParts);
 
@@ -50,10 +53,9 @@ private:
     std::vector<Tier> tiers;
     std::vector<int> classUpRounds;
     Tier arena;
-    // Medals in the ranking: the first name's, the share of that which each next name has, and how far a day moves
-    // them.
-    int bestMedals = 0;
-    double medalRatio = 1;
+    // Each name's medals in the ranking before a day moves them, by up to `medalWander` of them. Empty when the
+    // ranking is left to players.
+    std::vector<int> usualMedals;
     double medalWander = 0;
 };
 

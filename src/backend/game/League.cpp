@@ -78,7 +78,7 @@ Json League::Opponents(const Caller& caller, const Json& body, rules::Dice dice)
     });
 
     Json opponents = Json::array();
-    for (Board& bot : bots.League(mode, standing, dice)) {
+    for (Board& bot : bots.League(mode, standing, clock(), dice)) {
         bot.time = clock();
         const auto& board = recorded[bot.round - 1];
         opponents.push_back(board ? ParseStored(board->Text(0)) : bot.ToJson());
