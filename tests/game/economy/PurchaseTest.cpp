@@ -174,7 +174,7 @@ TEST_F(Purchase, APriceThatIsGoneWhenTheVideoEndsIsToldAndNotTaken) {
 TEST_F(Purchase, ARunsItemStaysOwedUntilItIsGrantedOnce) {
     Do(std::string("patch ") + purse);
     Do("league");
-    StageRewardManager::instance->inGameReward = StageReward{.item = *SOItem::Find("box_champion")};
+    StageRewardManager::instance->inGameReward.emplace().item = *SOItem::Find("box_champion");
     Do("net fail /api/v1/purchases");
     StageRewardManager::instance->PayInGameReward();
     Do("until popup IAPRequestFail");

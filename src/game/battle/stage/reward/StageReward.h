@@ -3,22 +3,19 @@
 
 #include <optional>
 
+#include "game/data/player/RunReward.h"
 #include "game/data/tables/SOItem.h"
 
 namespace game {
 
-struct StageReward {
+// Its experience is rolled from a range; what it earns is kept as the run's reward.
+struct StageReward : RunReward {
     void Bind(Binder& bind);
     void RollExp();
 
     int LevelMinExp = 0;
     // Never rolled itself.
     int LevelMaxExp = 0;
-    int LevelExp = 0;
-    int Medal = 0;
-    int CardReward = 0;
-    int PremiumCardReward = 0;
-    int Gold = 0;
     // Granted on leaving the battle; the rest is paid in the lobby.
     std::optional<SOItem> item;
 };

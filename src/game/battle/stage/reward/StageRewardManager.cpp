@@ -48,16 +48,6 @@ std::string OwedSetting() {
     return "OwedRunItems/" + UserDataManager::AuthUID;
 }
 
-RunReward Earned(const StageReward& row) {
-    RunReward earned;
-    earned.LevelExp = row.LevelExp;
-    earned.Medal = row.Medal;
-    earned.CardReward = row.CardReward;
-    earned.PremiumCardReward = row.PremiumCardReward;
-    earned.Gold = row.Gold;
-    return earned;
-}
-
 }  // namespace
 
 void StageRewardManager::Pay() {
@@ -109,7 +99,7 @@ void StageRewardManager::Keep() {
     UserData& player = Player();
     const auto row = std::exchange(inGameReward, std::nullopt);
     if (!row) return;
-    player.KeptRunReward += Earned(*row);
+    player.KeptRunReward += *row;
     // In front, where it is the next to be asked for.
     if (row->item) player.OwedRunItems.insert(player.OwedRunItems.begin(), row->item->ProductID);
 }
