@@ -28,12 +28,22 @@ Millis SystemTime() {
 }
 
 std::unique_ptr<Store> OpenStore(const Options& options) {
-    if (std::filesystem::create_directories(options.data)) {
+    const std::filesystem::path file = options.data / "quarnel.db";
+    const std::string missing =
+        fmt::format("{} holds no store; name the one that `serve` uses",
+                    options.postgres.empty() ? options.data.string() : std::string("the database"));
+    if (!options.create && options.postgres.empty() && !std::filesystem::exists(file)) {
+        throw std::runtime_error(missing);
+    }
+    if (options.create && std::filesystem::create_directories(options.data)) {
         std::filesystem::permissions(options.data, std::filesystem::perms::owner_all);
     }
-    auto store = options.postgres.empty() ? OpenSqlite(options.data / "quarnel.db") : OpenPostgres(options.postgres);
+    auto store = options.postgres.empty() ? OpenSqlite(file) : OpenPostgres(options.postgres);
     store->Write([&](Transaction& transaction) {
-        if (CreateSchema(transaction)) Seed(transaction, options.content / "server/seed.json");
+        if (!CreateSchema(transaction)) return;
+        // Undone with the rest of the transaction.
+        if (!options.create) throw std::runtime_error(missing);
+        Seed(transaction, options.content / "server/seed.json");
     });
     return store;
 }
@@ -137,6 +147,10 @@ struct Backend::Services {
         const Json body = Posted(request);
         if (TextField(body, "playerId", 0, 256) != caller.uid)
             throw Refusal(Status::Forbidden, "that player is not you");
+        if (const std::string origin = OriginOf(request); !origin.empty()) {
+            if (call == "battle/result") boards.Spend(caller.uid, clock());
+            if (call.starts_with("purchases/")) purchases.Spend(caller.uid, clock());
+        }
 
         if (call == "battle/load") return league.Opponents(caller, body, rolls.Take());
         if (call == "reward/daily/list") return calendar.List(caller);
@@ -161,8 +175,13 @@ struct Backend::Services {
     const std::unique_ptr<Store> store;
     // Boss counters, boss clears and medals: enough for a player who does nothing but win.
     RateLimit sharedWrites{60, hour};
+    // Far above what a game asks in its player's name: it saves as the player acts, fights a round in some seconds,
+    // and shows each purchase before the next can be made.
+    RateLimit ownWrites{300, minute};
+    RateLimit boards{20, minute};
+    RateLimit purchases{120, minute};
     Accounts accounts{*store, clock, rolls};
-    Database database{*store, clock, sharedWrites, [this](Millis now) { return bots.Ranking(now); }};
+    Database database{*store, clock, sharedWrites, ownWrites, [this](Millis now) { return bots.Ranking(now); }};
     Watches watches{*store};
     Shop shop{*store, heads, catalogue};
     const Bots bots;

@@ -15,7 +15,7 @@ namespace backend {
 struct Options {
     // The content/ folder; tables/heads, tables/items and server/ are read.
     std::filesystem::path content;
-    // Created when missing. Holds the analytics log and, unless `postgres` is set, the SQLite file.
+    // Holds the analytics log and, unless `postgres` is set, the SQLite file.
     std::filesystem::path data;
     // A PostgreSQL connection URL.
     std::string postgres;
@@ -23,6 +23,8 @@ struct Options {
     std::function<std::int64_t()> clock;
     // Makes boxes, bots and account ids repeatable. Secrets never come from it.
     std::optional<std::uint64_t> seed;
+    // Whether a store that is not there yet is made and seeded; otherwise opening one throws.
+    bool create = true;
 };
 
 // The answer to a watch request. The listener is called for as long as `subscription` is held, and never once it has

@@ -88,6 +88,8 @@ int main(int argc, char** argv) try {
     if (options.data.empty() && options.postgres.empty())
         throw std::runtime_error("name a store: --data DIR or --postgres URL");
     if (options.data.empty()) options.data = ".";
+    // A mistyped store must not be made afresh by a command that only reads or changes one.
+    options.create = bool(*serve);
 
     if (*serve) Serve(options, serverOptions);
     if (*get) std::cout << Accepted(backend::Backend(options).Get(instance, path)) << '\n';

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <thread>
 
 #include "backend/BackendTest.h"
 
@@ -88,23 +89,69 @@ TEST_P(Accounts, TriesAreLimitedExceptOnLoopback) {
 
 TEST_P(Accounts, GuessingAPasswordStaysSlowButLocksNobodyOut) {
     ASSERT_EQ(Stranger().Post("/auth/code", Login("Ann", "open sesame", true)).status, 200);
-    const auto from = [&](int address, const char* password) {
-        const Headers forwarded{{"X-Forwarded-For", fmt::format("198.51.100.{}", address)}};
+    const auto from = [&](const std::string& address, const char* password) {
+        const Headers forwarded{{"X-Forwarded-For", address}};
         return Stranger().Post("/auth/code", Login("ann", password, false), forwarded).status;
     };
-    for (int guess = 0; guess < 10; ++guess) EXPECT_EQ(from(1, "guess"), 401);
-    EXPECT_EQ(from(1, "open sesame"), 429);
-    EXPECT_EQ(from(2, "open sesame"), 200);
+    const auto stranger = [](int number) { return fmt::format("198.51.100.{}", number); };
+    for (int guess = 0; guess < 10; ++guess) EXPECT_EQ(from(stranger(1), "guess"), 401);
+    EXPECT_EQ(from(stranger(1), "open sesame"), 429);
+    EXPECT_EQ(from(stranger(2), "open sesame"), 200);
 
-    // Strangers everywhere use up what all addresses share; then each address has only its first guess.
-    for (int address = 10; address < 30; ++address) EXPECT_EQ(from(address, "guess"), 401);
-    EXPECT_EQ(from(10, "guess"), 429);
-    EXPECT_EQ(from(10, "open sesame"), 429);
-    EXPECT_EQ(from(30, "guess"), 401);
-    EXPECT_EQ(from(31, "open sesame"), 200);
-    EXPECT_EQ(from(2, "open sesame"), 200);
+    // The owner mistypes once; then strangers use up what all addresses share, and no fresh address gets a guess.
+    EXPECT_EQ(from("192.0.2.7", "typo"), 401);
+    for (int address = 10; address < 14; ++address) {
+        for (int guess = 0; guess < 10; ++guess) from(stranger(address), "guess");
+    }
+    int guessed = 0;
+    for (int address = 0; address < 200; ++address)
+        guessed += from(fmt::format("2001:db8:{:x}::1", address), "guess") == 401;
+    EXPECT_EQ(guessed, 0);
+    EXPECT_EQ(from(stranger(10), "open sesame"), 429);
+    EXPECT_EQ(from("192.0.2.7", "open sesame"), 200);
+    EXPECT_EQ(from(stranger(2), "open sesame"), 200);
     now += 10 * minute;
-    EXPECT_EQ(from(1, "open sesame"), 200);
+    EXPECT_EQ(from(stranger(1), "open sesame"), 200);
+}
+
+TEST_P(Accounts, AFloodOfGuessesLeavesOthersAPlaceToSignIn) {
+    ASSERT_EQ(Stranger().Post("/auth/code", Login("ann", "open sesame", true)).status, 200);
+    for (int victim = 0; victim < 4; ++victim)
+        ASSERT_EQ(Stranger().Post("/auth/code", Login(fmt::format("v{}", victim), "secret", true)).status, 200);
+
+    std::atomic<bool> done = false;
+    std::vector<std::jthread> guessers;
+    for (int thread = 0; thread < 48; ++thread) {
+        guessers.emplace_back([&, thread] {
+            const Headers forwarded{{"X-Forwarded-For", fmt::format("198.51.100.{}", thread % 4)}};
+            for (int guess = 0; !done; ++guess) {
+                Stranger().Post("/auth/code", Login(fmt::format("v{}", guess % 4), "guess", false), forwarded);
+            }
+        });
+    }
+    std::map<int, int> statuses;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const Headers home{{"X-Forwarded-For", "192.0.2.7"}};
+        ++statuses[Stranger().Post("/auth/code", Login("ann", "open sesame", false), home).status];
+    }
+    done = true;
+    EXPECT_EQ(statuses, (std::map<int, int>{{200, 5}}));
+}
+
+TEST_P(Accounts, EachLoginAsksForCodesAtAnHourlyRateAndTheExpiredOnesGo) {
+    const json created = Stranger().Post("/auth/code", Login("Ann", "open sesame", true)).body;
+    const json device{{"deviceKey", created.at("deviceKey")}};
+    const Headers outside{{"X-Forwarded-For", "192.0.2.1"}};
+    for (int code = 0; code < 30; ++code) ASSERT_EQ(Stranger().Post("/auth/code", device, outside).status, 200);
+    EXPECT_EQ(Stranger().Post("/auth/code", device, outside).status, 429);
+    EXPECT_EQ(Stranger().Post("/auth/code", device).status, 200);
+    EXPECT_EQ(CountRows("SELECT count(*) FROM codes"), 32);
+
+    now += 2 * minute;
+    ASSERT_EQ(Stranger().Post("/auth/code", Login("Bob", "open sesame", true)).status, 200);
+    EXPECT_EQ(CountRows("SELECT count(*) FROM codes"), 1);
+    now += hour;
+    EXPECT_EQ(Stranger().Post("/auth/code", device, outside).status, 200);
 }
 
 // Each of these is refused or allowed as one, so a table says which statuses they give.
@@ -133,6 +180,9 @@ TEST_P(Accounts, AnOlderSignInOnlyLearnsThatItIsOne) {
 TEST_P(Accounts, ABanLeavesOnlyWhatTheGameReadsToShowIt) {
     const Player older = SignIn("ann");
     const Player ann = SignIn("ann");
+    const json created = Stranger().Post("/auth/code", Login("Ann", "open sesame", true)).body;
+    ASSERT_EQ(ann.Post("/auth/link", created).status, 200);
+    const json unused = Stranger().Post("/auth/code", {{"deviceKey", created.at("deviceKey")}}).body;
     const Player bob = SignIn("bob");
     ASSERT_EQ(bob.Put("unique-static-a/UserDataMin/" + bob.uid, SampleSummary()), 200);
     ASSERT_EQ(ann.Put(ann.Record(), {{"DeviceID", "phone"}}), 200);
@@ -141,6 +191,7 @@ TEST_P(Accounts, ABanLeavesOnlyWhatTheGameReadsToShowIt) {
     EXPECT_EQ(Statuses(ann, bob.uid), (std::vector{200, 200, 200, 403, 403, 403, 403, 403, 403}));
     EXPECT_EQ(ann.Get(ann.Record() + "/Banned").body, true);
     EXPECT_EQ(older.Get(older.Record()).status, 401);
+    EXPECT_EQ(Stranger().Post("/auth/signin", unused).status, 401);
 }
 
 TEST_P(Accounts, AnOperatorEndsEverySignInOfAPlayer) {
@@ -150,8 +201,10 @@ TEST_P(Accounts, AnOperatorEndsEverySignInOfAPlayer) {
     const json code = Stranger().Post("/auth/code", Login("Ann", "open sesame", false)).body;
     const Player second{backend.get(), ann.uid, Stranger().Post("/auth/signin", code).body.at("token")};
     const Player bob = SignIn("bob");
+    const json unused = Stranger().Post("/auth/code", {{"deviceKey", code.at("deviceKey")}}).body;
 
     ASSERT_EQ(backend->SignOut(ann.uid).status, 200);
+    EXPECT_EQ(Stranger().Post("/auth/signin", unused).status, 401);
     EXPECT_EQ(ann.Get(ann.Record()).status, 401);
     EXPECT_EQ(second.Get(ann.Record()).status, 401);
     for (const json& login : {created, code})

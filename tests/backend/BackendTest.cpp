@@ -61,6 +61,13 @@ std::unique_ptr<Backend> BackendTest::Open() {
         Options{BuildFolder() / "content", folder.path, postgres, [this] { return now.load(); }, 1});
 }
 
+std::int64_t BackendTest::CountRows(Statement count) {
+    const auto store = postgres.empty() ? OpenSqlite(folder.path / "quarnel.db") : OpenPostgres(postgres);
+    std::int64_t rows = 0;
+    store->Read([&](Sql& sql) { rows = sql.One(count)->Number(0); });
+    return rows;
+}
+
 Cluster& BackendTest::SharedCluster() {
     static Cluster cluster;
     return cluster;

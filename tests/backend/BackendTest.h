@@ -8,6 +8,7 @@
 
 #include "backend/Backend.h"
 #include "backend/Clock.h"
+#include "backend/store/Store.h"
 #include "sandbox/Samples.h"
 #include "sandbox/Sandbox.h"
 
@@ -64,6 +65,8 @@ protected:
     std::unique_ptr<Backend> Open();
     Player SignIn(const std::string& device) { return Player::SignIn(*backend, device); }
     Player Stranger() { return {backend.get()}; }
+    // Looks into the store past the backend, for what no call shows.
+    std::int64_t CountRows(Statement count);
 
     static Cluster& SharedCluster();
 

@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include <climits>
 #include <fstream>
 #include <future>
 
@@ -141,6 +142,41 @@ TEST_P(Database, OnlyAnOperatorChangesABan) {
     EXPECT_EQ(again.Put(ann.Record(), clean), 200);
 }
 
+TEST_P(Database, TheDocumentedBanHoldsForAPlayerWithNoRecord) {
+    const Player eve = SignIn("eve");
+    ASSERT_EQ(eve.Put("rank/ranklist/" + eve.uid, SampleRankingEntry(INT_MAX)), 200);
+    ASSERT_EQ(backend->Put("unique-static-a", "UserData/" + eve.uid + "/BanReason", R"("BAN_Cheating")").status, 200);
+    ASSERT_EQ(backend->Put("unique-static-a", "UserData/" + eve.uid + "/Banned", "true").status, 200);
+    EXPECT_EQ(eve.Put("rank/ranklist/" + eve.uid, SampleRankingEntry(INT_MAX)), 403);
+    EXPECT_EQ(eve.Put(eve.Record(), {{"Coin", 1}}), 403);
+    EXPECT_EQ(backend->Put("unique-static-a", "UserData/" + eve.uid + "/Coin", "1").status, 409);
+
+    ASSERT_EQ(backend->Put("unique-static-a", "UserData/" + eve.uid + "/Banned", "false").status, 200);
+    ASSERT_EQ(eve.Put(eve.Record(), {{"Coin", 1}}), 200);
+    EXPECT_EQ(eve.Get(eve.Record()).body, (json{{"BanReason", "BAN_Cheating"}, {"Coin", 1}}));
+}
+
+TEST_P(Database, AnOperatorsCommandNeedsAStoreThatIsThere) {
+    Options options{BuildFolder() / "content", folder.path / "mistyped",
+                    postgres.empty() ? "" : SharedCluster().NewDatabase()};
+    options.create = false;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            Backend{options};
+            ADD_FAILURE() << "opened a store that is not there";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("holds no store"), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(options.data));
+
+    const Player ann = SignIn("ann");
+    ASSERT_EQ(ann.Put(ann.Record(), {{"Coin", 3}}), 200);
+    options.data = folder.path;
+    options.postgres = postgres;
+    EXPECT_EQ(Backend(options).Get("unique-static-a", "UserData/" + ann.uid + "/Coin").body, "3");
+}
+
 TEST_P(Database, MalformedSummariesAreRefused) {
     const Player ann = SignIn("ann");
     const std::string entry = "rank/ranklist/" + ann.uid;
@@ -235,6 +271,7 @@ TEST_P(Database, ABossClearTakesANewKeyNearThePresent) {
     EXPECT_EQ(clear(2, now - 4 * minute), 200);
     EXPECT_EQ(clear(2, now - 4 * minute), 403);
     EXPECT_EQ(clear(2, now + 6 * minute), 403);
+    EXPECT_EQ(clear(2, now + 290'000), 403);
     EXPECT_EQ(clear(8, now), 403);
     EXPECT_EQ(ann.Get("common-dynamic/1/BossRankData/2?orderBy=$key&last=10").body,
               json::array({json::array({std::to_string(now - 4 * minute), SampleRankingEntry(1)})}));
@@ -263,7 +300,13 @@ TEST_P(Database, ABossKeepsEachPlayersNewestClearAndOnlyWhatItsQueriesReach) {
     for (int i = 2; i < 12; ++i) newest.push_back(now - 2 * minute + i);
     EXPECT_EQ(keys("$key"), newest);
     EXPECT_EQ(keys("UserDataMin/Medal").back(), now - 4 * minute);
-    EXPECT_EQ(json::parse(backend->Get("common-dynamic", clears.substr(15)).body).size(), 11);
+
+    // Nobody's clear makes way for another's, however many medals it claims.
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(clear(SignIn(fmt::format("fake{}", i)), now - i * 1000, INT_MAX), 200);
+    const json stored = json::parse(backend->Get("common-dynamic", clears.substr(15)).body);
+    EXPECT_EQ(stored.size(), 34);
+    EXPECT_TRUE(stored.contains(std::to_string(now - 3 * minute + 11)));
+    EXPECT_EQ(keys("$key").front(), now - 9 * 1000);
 }
 
 TEST_P(Database, AWatchSeesEachChangeHoweverItWasWritten) {
@@ -322,7 +365,9 @@ TEST(OlderStore, IsBroughtUpToDateAndKeepsItsRecords) {
     // Back to the first layout, as an older server left it.
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open((folder.path / "quarnel.db").c_str(), &database), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(database, "DROP TABLE boss_clears; DROP TABLE probe; UPDATE schema_version SET version = 1",
+    ASSERT_EQ(sqlite3_exec(database,
+                           "DROP TABLE boss_clears; DROP TABLE probe; DROP INDEX codes_by_expiry; "
+                           "UPDATE schema_version SET version = 1",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(database);

@@ -248,6 +248,38 @@ TEST_P(GameServer, WhatAllPlayersShareTakesAnHourlyRateFromEachAccount) {
     EXPECT_EQ(backend->Get("rank", "RegionMedals").body, R"({"Red":1395})");
 }
 
+TEST_P(GameServer, EachAccountHasARateForWhatItAsksInItsOwnName) {
+    const Headers outside{{"X-Forwarded-For", "192.0.2.1"}};
+    const struct {
+        const char* what;
+        int perMinute;
+        std::function<int(const Player&, const Headers&)> ask;
+    } rates[] = {
+        {"saves", 300,
+         [](const Player& player, const Headers& from) {
+             return player.Put(player.Record(), {{"DeviceID", "phone"}}, from);
+         }},
+        {"boards", 20,
+         [](const Player& player, const Headers& from) {
+             return player.Call("battle/result", SampleResult("Ann", 3), from).status;
+         }},
+        {"purchases", 120,
+         [](const Player& player, const Headers& from) {
+             return player.Call("purchases/resource", {{"resourceType", 0}, {"resourceCount", 7}}, from).status;
+         }},
+    };
+    for (const auto& rate : rates) {
+        SCOPED_TRACE(rate.what);
+        const Player ann = SignIn(std::string("ann-") + rate.what);
+        for (int i = 0; i < rate.perMinute; ++i) ASSERT_EQ(rate.ask(ann, outside), 200);
+        EXPECT_EQ(rate.ask(ann, outside), 429);
+        EXPECT_EQ(rate.ask(ann, {}), 200);
+        EXPECT_EQ(rate.ask(SignIn(std::string("bob-") + rate.what), outside), 200);
+        now += minute;
+        EXPECT_EQ(rate.ask(ann, outside), 200);
+    }
+}
+
 // The league ranking's ten, from the bottom up.
 json Ranking(const Player& player) {
     return player.Get("rank/ranklist?orderBy=UserDataMin/Medal&last=10").body;
@@ -300,6 +332,12 @@ TEST_P(GameServer, TheLeaguesBotsFillTheRankingUntilPlayersDo) {
     EXPECT_NE(tomorrow, climbed);
     EXPECT_TRUE(
         std::ranges::is_sorted(tomorrow, {}, [](const json& entry) { return entry[1]["UserDataMin"]["Medal"]; }));
+
+    // A bot that the operator has stored stands there once.
+    const std::string stored = fresh[5][0];
+    ASSERT_EQ(backend->Put("rank", "ranklist/" + stored, fresh[5][1].dump()).status, 200);
+    const json ranking = Ranking(ann);
+    EXPECT_EQ(std::ranges::count_if(ranking, [&](const json& entry) { return entry[0] == stored; }), 1) << ranking;
 
     json players;
     for (int i = 0; i < 10; ++i) players[fmt::format("u{}", i)] = SampleRankingEntry(i);

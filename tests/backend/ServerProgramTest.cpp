@@ -18,9 +18,9 @@ namespace {
 class ServerProgram : public testing::Test {
 protected:
     // The exit status and the output.
-    std::pair<int, std::string> Command(std::vector<std::string> words) {
+    std::pair<int, std::string> Command(std::vector<std::string> words, const std::string& data = "data") {
         words.insert(words.begin(), BuildFolder() / "quarnel-server");
-        words.insert(words.end(), {"--data", folder.path / "data"});
+        words.insert(words.end(), {"--data", folder.path / data});
         Process process(words, folder.path / "command.log");
         const int status = process.Wait();
         return {status, process.Output()};
@@ -52,6 +52,20 @@ TEST_F(ServerProgram, AnOperatorReadsAndWritesBesideARunningServer) {
     EXPECT_EQ(Command({"put", "indecks", "NewVersionData", file}).first, 1);
     EXPECT_EQ(Command({"put", "index", "NewVersionData", file + ".missing"}).first, 1);
     EXPECT_EQ(server.Stop(SIGTERM), 0);
+}
+
+TEST_F(ServerProgram, AnOperatorsCommandOnAFolderWithoutAStoreMakesNone) {
+    const std::string file = folder.path / "value.json";
+    std::ofstream(file) << R"("1.1.0")";
+    for (const auto& words :
+         std::vector<std::vector<std::string>>{{"put", "index", "NewVersionData/LatestVersion", file},
+                                               {"get", "index", "NewVersionData"},
+                                               {"signout", "u1"}}) {
+        const auto [status, output] = Command(words, "mistyped");
+        EXPECT_EQ(status, 1) << words[0];
+        EXPECT_NE(output.find("holds no store"), std::string::npos) << output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.path / "mistyped"));
 }
 
 TEST_F(ServerProgram, UnsafeSettingsAreRefusedWithoutShowingSecrets) {

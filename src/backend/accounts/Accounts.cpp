@@ -21,6 +21,17 @@ void Bind(Transaction& transaction, const std::string& name, const std::string& 
 
 }  // namespace
 
+void EndSignIns(Transaction& transaction, const std::string& uid, Ending ending) {
+    if (ending == Ending::SignOut) {
+        transaction.Run("DELETE FROM tokens WHERE uid = $1", {uid});
+        transaction.Run("DELETE FROM device_keys WHERE name IN (SELECT name FROM logins WHERE uid = $1)", {uid});
+    } else {
+        transaction.Run(
+            "DELETE FROM tokens WHERE uid = $1 AND sign_in < (SELECT sign_ins FROM accounts WHERE uid = $1)", {uid});
+    }
+    transaction.Run("DELETE FROM codes WHERE name IN (SELECT name FROM logins WHERE uid = $1)", {uid});
+}
+
 Json Accounts::SignInAnonymously(const Json& body, const std::string& origin) {
     const std::string key = Digest(TextField(body, "installKey", 32, maxSecretBytes));
     const Millis now = clock();
@@ -41,17 +52,17 @@ Json Accounts::SignInAnonymously(const Json& body, const std::string& origin) {
 }
 
 Json Accounts::IssueCode(const Json& body, const std::string& origin) {
-    if (body.contains("deviceKey")) return CodeForDevice(TextField(body, "deviceKey", 1, maxSecretBytes));
+    if (body.contains("deviceKey")) return CodeForDevice(TextField(body, "deviceKey", 1, maxSecretBytes), origin);
     return CodeForPassword(body, origin);
 }
 
-Json Accounts::CodeForDevice(const std::string& deviceKey) {
+Json Accounts::CodeForDevice(const std::string& deviceKey, const std::string& origin) {
     const Millis now = clock();
     Json answer;
     store.Write([&](Transaction& transaction) {
         const auto device = transaction.One("SELECT name FROM device_keys WHERE hash = $1", {Digest(deviceKey)});
         if (!device) throw Refusal(Status::Unauthorized, "unknown device key");
-        answer = NewCode(transaction, device->Text(0), deviceKey, now);
+        answer = NewCode(transaction, device->Text(0), deviceKey, origin, now);
     });
     return answer;
 }
@@ -73,11 +84,11 @@ Json Accounts::CodeForPassword(const Json& body, const std::string& origin) {
     // Hashing is slow, so it is done before the transaction.
     std::string newHash;
     if (create) {
-        newHash = HashPassword(password);
+        newHash = HashPassword(password, origin);
     } else {
         std::optional<Row> login;
         store.Read([&](Sql& sql) { login = sql.One("SELECT password_hash FROM logins WHERE name = $1", {name}); });
-        if (!login || !PasswordMatches(login->Text(0), password)) {
+        if (!login || !PasswordMatches(login->Text(0), password, origin)) {
             if (!origin.empty()) wrongPasswords.Failed(name, origin, now);
             throw Refusal(Status::Unauthorized, "wrong name or password");
         }
@@ -91,7 +102,7 @@ Json Accounts::CodeForPassword(const Json& body, const std::string& origin) {
             throw Refusal(Status::Conflict, "that name is taken");
         }
         transaction.Run("INSERT INTO device_keys VALUES ($1, $2)", {Digest(deviceKey), name});
-        answer = NewCode(transaction, name, deviceKey, now);
+        answer = NewCode(transaction, name, deviceKey, origin, now);
     });
     return answer;
 }
@@ -158,14 +169,15 @@ void Accounts::EndSignIns(const std::string& uid) {
     store.Write([&](Transaction& transaction) {
         if (!transaction.One("SELECT uid FROM accounts WHERE uid = $1", {uid}))
             throw Refusal(Status::NotFound, "there is no such player");
-        transaction.Run("DELETE FROM tokens WHERE uid = $1", {uid});
-        transaction.Run("DELETE FROM device_keys WHERE name IN (SELECT name FROM logins WHERE uid = $1)", {uid});
+        backend::EndSignIns(transaction, uid, Ending::SignOut);
     });
 }
 
-Json Accounts::NewCode(Transaction& transaction, const std::string& name, const std::string& deviceKey, Millis now) {
+Json Accounts::NewCode(Transaction& transaction, const std::string& name, const std::string& deviceKey,
+                       const std::string& origin, Millis now) {
+    if (!origin.empty()) codesByLogin.Spend(name, now);
     const std::string code = NewSecret();
-    transaction.Run("DELETE FROM codes WHERE name = $1 AND expires < $2", {name, now});
+    transaction.Run("DELETE FROM codes WHERE expires < $1", {now});
     transaction.Run("INSERT INTO codes VALUES ($1, $2, $3)", {Digest(code), name, now + codeLife});
     return {{"code", code}, {"deviceKey", deviceKey}};
 }

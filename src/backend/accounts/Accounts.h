@@ -11,6 +11,12 @@
 
 namespace backend {
 
+// A ban leaves the newest sign-in, so that the game can still read the record and show why; an operator's sign-out
+// ends every one, and the device keys too, so that a device needs its password to sign in again.
+enum class Ending { Ban, SignOut };
+// Everything that ends a player's sign-ins goes through here. Codes that were issued and not yet used end too.
+void EndSignIns(Transaction& transaction, const std::string& uid, Ending ending);
+
 class Accounts {
 public:
     Accounts(Store& store, const Clock& clock, Rolls& rolls) : store(store), clock(clock), rolls(rolls) {}
@@ -33,9 +39,11 @@ private:
         std::string uid;
     };
 
-    Json CodeForDevice(const std::string& deviceKey);
+    Json CodeForDevice(const std::string& deviceKey, const std::string& origin);
     Json CodeForPassword(const Json& body, const std::string& origin);
-    Json NewCode(Transaction& transaction, const std::string& name, const std::string& deviceKey, Millis now);
+    // Sweeps away every code that has expired, whoever's.
+    Json NewCode(Transaction& transaction, const std::string& name, const std::string& deviceKey,
+                 const std::string& origin, Millis now);
     Login RedeemCode(Transaction& transaction, const std::string& code, Millis now);
     std::string NewAccount(Transaction& transaction);
     Json NewToken(Transaction& transaction, const std::string& uid, Millis now);
@@ -45,6 +53,8 @@ private:
     Rolls& rolls;
     RateLimit signUpsByOrigin{30, hour};
     RateLimit passwordsByOrigin{30, 10 * minute};
+    // A game asks for one when it starts or links a login.
+    RateLimit codesByLogin{30, hour};
     PasswordGuesses wrongPasswords;
 };
 

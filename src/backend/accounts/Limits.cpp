@@ -36,49 +36,49 @@ std::string OriginOf(const Request& request) {
 
 void RateLimit::Spend(const std::string& key, Millis now) {
     const std::lock_guard lock(mutex);
-    int& count = SpentNow(key, now);
-    if (count >= tries) throw Refusal(Status::TooManyTries, "too many tries; wait a while");
-    ++count;
-}
-
-int RateLimit::Spent(const std::string& key, Millis now) {
-    const std::lock_guard lock(mutex);
-    const int count = SpentNow(key, now);
-    if (count == 0) spent.erase(key);
-    return count;
-}
-
-void RateLimit::Count(const std::string& key, Millis now) {
-    const std::lock_guard lock(mutex);
-    ++SpentNow(key, now);
-}
-
-int& RateLimit::SpentNow(const std::string& key, Millis now) {
     if (now < periodStart || now >= periodStart + period) {
         periodStart = now;
         spent.clear();
     }
-    return spent[key];
+    int& count = spent[key];
+    if (count >= tries) throw Refusal(Status::TooManyTries, "too many tries; wait a while");
+    ++count;
 }
 
 namespace {
 
-std::string NameAt(const std::string& name, const std::string& origin) {
-    return name + '\0' + origin;
-}
+constexpr Millis guessingPeriod = 10 * minute;
+constexpr int wrongFromAnAddress = 10;
+constexpr int wrongFromAll = 30;
+// What an address that had tried before may still get wrong once all have used up theirs.
+constexpr int wrongWhenLocked = 3;
 
 }  // namespace
 
 void PasswordGuesses::Admit(const std::string& name, const std::string& origin, Millis now) {
-    const int failed = byAddress.Spent(NameAt(name, origin), now);
-    if (failed >= byAddress.tries || (failed > 0 && byName.Spent(name, now) >= byName.tries)) {
-        throw Refusal(Status::TooManyTries, "too many wrong passwords; wait a while");
-    }
+    const std::lock_guard lock(mutex);
+    Login& login = LoginNow(name, now);
+    const auto known = login.failedFrom.find(origin);
+    const int failed = known == login.failedFrom.end() ? 0 : known->second;
+    const bool allowed = login.failed < wrongFromAll ? failed < wrongFromAnAddress
+                                                     : known != login.failedFrom.end() && failed < wrongWhenLocked;
+    if (!allowed) throw Refusal(Status::TooManyTries, "too many wrong passwords; wait a while");
+    login.failedFrom.try_emplace(origin, 0);
 }
 
 void PasswordGuesses::Failed(const std::string& name, const std::string& origin, Millis now) {
-    byAddress.Count(NameAt(name, origin), now);
-    byName.Count(name, now);
+    const std::lock_guard lock(mutex);
+    Login& login = LoginNow(name, now);
+    ++login.failed;
+    ++login.failedFrom[origin];
+}
+
+PasswordGuesses::Login& PasswordGuesses::LoginNow(const std::string& name, Millis now) {
+    if (now < periodStart || now >= periodStart + guessingPeriod) {
+        periodStart = now;
+        logins.clear();
+    }
+    return logins[name];
 }
 
 std::shared_ptr<void> OpenLimit::Take(const std::string& key) {

@@ -22,25 +22,19 @@ public:
 
     // Refuses the request when the key has none left.
     void Spend(const std::string& key, Millis now);
-    // For limits on what turns out to be wrong only afterwards.
-    int Spent(const std::string& key, Millis now);
-    void Count(const std::string& key, Millis now);
-
-    const int tries;
 
 private:
-    // The caller holds the mutex.
-    int& SpentNow(const std::string& key, Millis now);
-
+    const int tries;
     const Millis period;
     std::mutex mutex;
     Millis periodStart = 0;
     std::unordered_map<std::string, int> spent;
 };
 
-// Wrong passwords for a login. Each address has an allowance of its own, so that strangers cannot lock the owner out;
-// and once all of them together have used up a larger one, an address may only try while it has not failed for the
-// login, so that guessing stays slow from however many addresses.
+// Wrong passwords for a login. Each address has an allowance of its own, so that strangers cannot lock the owner out.
+// Once all addresses together have used up a larger one, only those that had tried the login before then may go on,
+// and only while they have failed a few times at most: so the owner, who may have mistyped, still gets in, and no
+// number of fresh addresses makes guessing any faster.
 class PasswordGuesses {
 public:
     // Refuses the request when the address may not try this name now.
@@ -48,8 +42,18 @@ public:
     void Failed(const std::string& name, const std::string& origin, Millis now);
 
 private:
-    RateLimit byAddress{10, 10 * minute};
-    RateLimit byName{30, 10 * minute};
+    struct Login {
+        int failed = 0;
+        // Every address that has tried, with its failures.
+        std::unordered_map<std::string, int> failedFrom;
+    };
+
+    // The caller holds the mutex.
+    Login& LoginNow(const std::string& name, Millis now);
+
+    std::mutex mutex;
+    Millis periodStart = 0;
+    std::unordered_map<std::string, Login> logins;
 };
 
 // Allows each key so many things open at once.

@@ -13,7 +13,10 @@ namespace backend {
 namespace {
 
 constexpr int maxQueryCount = 10;
-constexpr Millis bossClearWindow = 5 * minute;
+// The game keys a clear by the server's time, as it learnt it at sign-in and carried it forward since; a save that
+// waited on the device may come later.
+constexpr Millis clearAtMostBehind = 5 * minute;
+constexpr Millis clearAtMostAhead = 10'000;
 
 void Require(bool allowed, const char* otherwise = "that is not yours") {
     if (!allowed) throw Refusal(Status::Forbidden, otherwise);
@@ -103,7 +106,7 @@ Json CountedBoss(const Json& before, const Json& after) {
 // The record's path is common-dynamic/{major}/BossRankData/{boss}/{time}.
 void CheckBossClear(Sql& sql, const Path& record, const Json& stored, Millis now) {
     const auto time = WholeNumber(record[4]);
-    Require(time && *time >= now - bossClearWindow && *time <= now + bossClearWindow,
+    Require(time && *time >= now - clearAtMostBehind && *time <= now + clearAtMostAhead,
             "the key must be the present time");
     const Json bosses = LoadRecord(sql, {record[0], record[1], "BossData"});
     const Json index = *WholeNumber(record[3]);
@@ -156,7 +159,8 @@ void Database::Write(const Caller& caller, const Path& path, const Request& requ
     Require(place.kind != RecordKind::BossCounters || !ifMatch.empty(), "boss counters are written with If-Match");
     const Millis now = clock();
     const bool shared = place.kind == RecordKind::BossCounters || place.kind == RecordKind::BossClear;
-    if (const std::string origin = OriginOf(request); shared && !origin.empty()) sharedWrites.Spend(caller.uid, now);
+    if (const std::string origin = OriginOf(request); !origin.empty())
+        (shared ? sharedWrites : ownWrites).Spend(caller.uid, now);
 
     std::optional<PackedRecord> packed;
     if (ifMatch.empty()) packed = AsEverydaySave(place, request.body, caller);
@@ -177,8 +181,7 @@ void Database::Write(const Caller& caller, const Path& path, const Request& requ
             packed.emplace(place, Vetted(place, Rewritten(std::move(stored), place, std::move(value)), caller));
         }
         packed->Save(transaction);
-        if (place.kind == RecordKind::BossClear)
-            KeepNewestClearEach(transaction, place.record, caller.uid, maxQueryCount);
+        if (place.kind == RecordKind::BossClear) KeepNewestClearEach(transaction, place.record, caller.uid);
     });
 }
 

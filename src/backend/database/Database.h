@@ -17,9 +17,14 @@ public:
     // The ranking's stand-ins on the day of a moment.
     using RankingStandIns = std::function<StandIns(Millis now)>;
 
-    // Writes to what all players share are counted against `sharedWrites`.
-    Database(Store& store, const Clock& clock, RateLimit& sharedWrites, RankingStandIns rankingStandIns)
-        : store(store), clock(clock), sharedWrites(sharedWrites), rankingStandIns(std::move(rankingStandIns)) {}
+    // Writes to what all players share are counted against `sharedWrites`, and the rest against `ownWrites`.
+    Database(Store& store, const Clock& clock, RateLimit& sharedWrites, RateLimit& ownWrites,
+             RankingStandIns rankingStandIns)
+        : store(store),
+          clock(clock),
+          sharedWrites(sharedWrites),
+          ownWrites(ownWrites),
+          rankingStandIns(std::move(rankingStandIns)) {}
 
     Response Read(const Caller& caller, const Path& path);
     Response Query(const Path& path, const Target& target);
@@ -29,6 +34,7 @@ private:
     Store& store;
     const Clock& clock;
     RateLimit& sharedWrites;
+    RateLimit& ownWrites;
     RankingStandIns rankingStandIns;
 };
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "backend/Refusal.h"
+#include "backend/accounts/Accounts.h"
 #include "backend/database/Records.h"
 #include "backend/database/Tree.h"
 
@@ -16,14 +17,29 @@ void ApplyBan(Transaction& transaction, const std::string& uid, const Json& reco
     transaction.Run("UPDATE accounts SET banned = $2, ban_reason = $3 WHERE uid = $1", {uid, int{banned}, reason});
     if (!banned) return;
     transaction.Run("DELETE FROM boards WHERE uid = $1", {uid});
-    // The newest sign-in stays, so that the game can read the record and show the ban.
-    transaction.Run("DELETE FROM tokens WHERE uid = $1 AND sign_in < (SELECT sign_ins FROM accounts WHERE uid = $1)",
-                    {uid});
+    EndSignIns(transaction, uid, Ending::Ban);
+}
+
+// A ban must hold for a player who never stored a record too. It is then kept with the account alone, since the game
+// could not read a record that held nothing else.
+bool BansWithoutRecord(Transaction& transaction, const Place& place, const Json& stored, Json value) {
+    if (place.kind != RecordKind::Player || !stored.is_null() || place.inside.size() != 1 ||
+        (place.inside[0] != "Banned" && place.inside[0] != "BanReason")) {
+        return false;
+    }
+    const auto account = transaction.One("SELECT banned, ban_reason FROM accounts WHERE uid = $1", {place.Key()});
+    Json fields{{"Banned", account && account->Number(0) != 0}, {"BanReason", account ? account->Text(1) : ""}};
+    Replace(fields, place.inside, std::move(value));
+    Prune(fields);
+    ApplyBan(transaction, place.Key(), fields);
+    return true;
 }
 
 void WriteRecord(Transaction& transaction, const Place& place, Json value) {
     LockRecord(transaction, place.record);
-    const Json record = Rewritten(LoadRecord(transaction, place.record), place, std::move(value));
+    Json stored = LoadRecord(transaction, place.record);
+    if (BansWithoutRecord(transaction, place, stored, value)) return;
+    const Json record = Rewritten(std::move(stored), place, std::move(value));
     PackedRecord(place, record).Save(transaction);
     if (place.kind == RecordKind::Player) ApplyBan(transaction, place.Key(), record);
 }

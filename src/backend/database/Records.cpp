@@ -84,7 +84,7 @@ Json Rewritten(Json record, const Place& place, Json value) {
     return record;
 }
 
-void KeepNewestClearEach(Transaction& transaction, const Path& record, const std::string& uid, int reachable) {
+void KeepNewestClearEach(Transaction& transaction, const Path& record, const std::string& uid) {
     const std::string parent = ParentOf(record);
     if (const auto earlier =
             transaction.One("SELECT name FROM boss_clears WHERE parent = $1 AND uid = $2", {parent, uid})) {
@@ -93,15 +93,6 @@ void KeepNewestClearEach(Transaction& transaction, const Path& record, const std
     transaction.Run(
         "INSERT INTO boss_clears VALUES ($1, $2, $3) ON CONFLICT (parent, uid) DO UPDATE SET name = excluded.name",
         {parent, uid, NameOf(record)});
-    transaction.Run(
-        "DELETE FROM records WHERE parent = $1 "
-        "AND name NOT IN (SELECT name FROM records WHERE parent = $1 ORDER BY name DESC LIMIT $2) "
-        "AND name NOT IN (SELECT name FROM records WHERE parent = $1 AND score IS NOT NULL "
-        "ORDER BY score DESC, name DESC LIMIT $2)",
-        {parent, reachable});
-    transaction.Run(
-        "DELETE FROM boss_clears WHERE parent = $1 AND name NOT IN (SELECT name FROM records WHERE parent = $1)",
-        {parent});
 }
 
 std::string LoadLast(Sql& sql, const Path& branch, Order order, int count, const StandIns& standIns) {
@@ -124,8 +115,11 @@ std::string LoadLast(Sql& sql, const Path& branch, Order order, int count, const
     }
     std::vector<Child> extra;
     for (const auto& [key, value] : standIns) {
+        // One that is stored under the same key is itself.
+        const std::string name = NameOf({key});
+        if (std::ranges::count(children, name, &Child::name)) continue;
         const Json& score = NodeAt(value, scoreKeys);
-        extra.push_back({NameOf({key}), score.is_number_integer() ? score.get<std::int64_t>() : 0, value.dump()});
+        extra.push_back({name, score.is_number_integer() ? score.get<std::int64_t>() : 0, value.dump()});
     }
     std::ranges::sort(extra, greater);
     extra.resize(std::min(extra.size(), static_cast<std::size_t>(count) - children.size()));

@@ -43,9 +43,9 @@ std::string LoadWatched(Sql& sql, const Path& record);
 // since the stub could never be read as a whole record.
 Json Rewritten(Json record, const Place& place, Json value);
 
-// A boss's clears keep one entry for each player, the newest, and only as many as its queries can reach. The caller
-// has saved the new entry and holds the lock of the boss's branch.
-void KeepNewestClearEach(Transaction& transaction, const Path& record, const std::string& uid, int reachable);
+// A boss's clears keep one entry for each player, the newest, so that they are bounded by the players, and no player's
+// clear makes way for another's. The caller has saved the new entry and holds the lock of the boss's branch.
+void KeepNewestClearEach(Transaction& transaction, const Path& record, const std::string& uid);
 
 enum class Order { ByKey, ByScore };
 // Children of a branch that are not stored, by key.

@@ -39,8 +39,13 @@ constexpr Statement secondTables[] = {
     "CREATE TABLE probe (value TEXT NOT NULL)",
 };
 
+constexpr Statement thirdTables[] = {
+    // Expired codes are swept whenever any code is issued.
+    "CREATE INDEX codes_by_expiry ON codes (expires)",
+};
+
 // What each version adds to the one before.
-constexpr std::span<const Statement> versions[] = {firstTables, secondTables};
+constexpr std::span<const Statement> versions[] = {firstTables, secondTables, thirdTables};
 constexpr int schemaVersion = std::size(versions);
 
 }  // namespace
