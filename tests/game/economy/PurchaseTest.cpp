@@ -245,6 +245,23 @@ TEST_F(ClosedBeforeTheAnswer, ARunsMedalsReachTheRegionOnce) {
     EXPECT_TRUE(StoredPlayer()["UnreportedMedals"].is_null());
 }
 
+TEST_F(ClosedBeforeTheAnswer, AMedalReportWhoseAnswerIsLostCountsOnce) {
+    CloseAfter([this] {
+        Player().KeptRunReward.Medal = 3;
+        StageRewardManager::instance->PayReward();
+        Do("until db rank RegionMedals/None 3");
+    });
+    EXPECT_EQ(Stored("rank", "RegionMedals/None"), 3);
+    EXPECT_TRUE(StoredPlayer()["UnreportedMedals"].is_null());
+    EXPECT_TRUE(StoredPlayer()["MedalReport"].is_null());
+
+    // Medals that an older game left unreported, with no report made for them.
+    Do(R"(patch {"UnreportedMedals": 4})");
+    StageRewardManager::instance->PayReward();
+    Settle();
+    EXPECT_EQ(Stored("rank", "RegionMedals/None"), 7);
+}
+
 TEST_F(ClosedBeforeTheAnswer, ItemsOwedOnTheDeviceAreAdoptedOnce) {
     Settings::SetString("OwedRunItems/" + UserDataManager::AuthUID, "box_champion ");
     // The session that adopts them.

@@ -178,6 +178,7 @@ void UserData::List(Fields& field) {
     Later(field, "KeptRunReward", KeptRunReward);
     Later(field, "OwedRunItems", OwedRunItems);
     Later(field, "UnreportedMedals", UnreportedMedals);
+    Later(field, "MedalReport", MedalReport);
     Later(field, "OwedItemsAdoptedFrom", OwedItemsAdoptedFrom);
     Later(field, "DailyRewardClaim", DailyRewardClaim);
     Later(field, "OpenedRankBoxes", OpenedRankBoxes);

@@ -28,8 +28,13 @@ private:
     void Keep();
     // Pays the kept reward and takes it out of the record in one save, which also holds the medals to report.
     void Pay();
-    // Tells the region of the medals that the record holds once the record is stored, whether by this run or an
-    // earlier one, and takes them out of it once the server has answered. One report at a time.
+    // Saves the record, and then tells the region of the medals whose report it holds.
+    void SaveThenReport();
+    // Puts the medals not yet reported into a report of their own, unsaved, unless one is under way. False when it
+    // made none.
+    bool StartMedalReport();
+    // Tells the region of the report that the record holds once the record is stored, whether by this run or an
+    // earlier one, and takes it out of it once the server has answered. One report at a time.
     void ReportMedals();
     // False when nothing was asked for. What is not in the catalogue is dropped.
     bool PayOwedItem(const std::function<void()>& onFail = {});
