@@ -101,6 +101,8 @@ public:
     RunReward KeptRunReward;
     // The product ids of run items not granted yet, the next one first.
     std::vector<std::string> OwedRunItems;
+    // The products of videos watched to their end whose grant is not stored yet.
+    std::vector<std::string> OwedVideoGrants;
     // Medals paid whose region has not been told yet, those of the report under way among them.
     int UnreportedMedals = 0;
     game::MedalReport MedalReport;

@@ -11,6 +11,7 @@
 #include "game/data/Player.h"
 #include "game/data/UserDataManager.h"
 #include "game/data/tables/LocalDataBase.h"
+#include "game/economy/purchase/IAPManager.h"
 #include "game/economy/ranks/RankDataManager.h"
 #include "game/lobby/deck/ButtonPreset.h"
 #include "game/lobby/emblem/EmblemItem.h"
@@ -126,6 +127,7 @@ void UiViewMain::UpdateContent() {
     ShowBossTicket(Player().HasBossTicket);
     ReportInterruptedRun();
     StageRewardManager::instance->PayReward();
+    IAPManager::instance->AskForWatchedVideos();
     RefreshEmblem();
     textNickName->text = Player().NickName;
     RefreshRank();
