@@ -178,10 +178,11 @@ void StageRewardManager::PayReward() {
         inGameReward->item.reset();
         Keep();
     }
-    if (!Player().KeptRunReward.IsEmpty()) Pay();
-    ReportMedals();
     AdoptOwedSetting();
     PayOwedItem();
+    // After its items are rolled, on the level that the run reached, as they are when they open before the lobby.
+    if (!isAsking && Player().OwedRunItems.empty() && !Player().KeptRunReward.IsEmpty()) Pay();
+    ReportMedals();
     if (const auto topBar = UiViewNormal::instance) topBar->UpdateContent();
 }
 

@@ -18,7 +18,8 @@ public:
     // On leaving a finished run: grants the next owed item, whose popup leads to the lobby; after a failed request the
     // lobby is loaded at once, and the item stays owed. False when there is nothing to ask for.
     bool PayInGameReward();
-    // Pays what is kept, reports the medals that are stored and not reported, and asks again for an item that is owed.
+    // Asks again for an item that is owed, pays what is kept once no item is, and reports the medals that are stored
+    // and not reported.
     void PayReward();
 
     std::optional<StageReward> inGameReward;
