@@ -35,8 +35,8 @@ void Toast(std::string_view key) {
 REGISTER_COMPONENT(UiViewMain);
 
 void UiViewMain::UpdateEvent() {
-    if (!Player().TutorialData.CheckOpeningComplete() || Player().ReceivedDailyReward) return;
-    if (Settings::GetInt("DailyRewardPopup") != 0 || !UIPopupDailyReward::HasCalendar()) return;
+    if (!Player().TutorialData.CheckOpeningComplete() || !UIPopupDailyReward::OffersToday()) return;
+    if (Settings::GetInt("DailyRewardPopup") != 0) return;
     Settings::SetInt("DailyRewardPopup", 1);
     UIPopupDailyReward::Open();
 }
