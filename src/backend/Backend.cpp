@@ -161,7 +161,7 @@ struct Backend::Services {
         if (call == "battle/result") {
             league.RecordResult(caller, body, rolls.Take());
         } else if (call == "trophy/set") {
-            league.AddMedals(caller, OriginOf(request), body);
+            league.AddMedals(caller, OriginOf(request), body, request.Header("Request-Id"));
         } else {
             throw Refusal(Status::NotFound, "no such call");
         }

@@ -356,18 +356,26 @@ TEST(OlderStore, IsBroughtUpToDateAndKeepsItsRecords) {
     constexpr Millis now = 20'000 * day;
     const Options options{BuildFolder() / "content", folder.path, "", [] { return now; }};
     std::string uid;
+    const Headers claimId{{"Request-Id", "first"}};
+    json claim;
     {
         Backend backend(options);
         const Player ann = Player::SignIn(backend, "ann");
         uid = ann.uid;
         ASSERT_EQ(ann.Put(ann.Record(), {{"Coin", 7}}), 200);
+        claim = ann.Call("reward/daily/get", {{"kind", 0}}, claimId).body;
     }
-    // Back to the first layout, as an older server left it.
+    // Back to the first layout, as an older server left it, where the calendar kept its last claim's answer.
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open((folder.path / "quarnel.db").c_str(), &database), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(database,
-                           "DROP TABLE boss_clears; DROP TABLE probe; DROP INDEX codes_by_expiry; "
-                           "UPDATE schema_version SET version = 1",
+    ASSERT_EQ(sqlite3_exec(database, R"(
+        DROP TABLE boss_clears; DROP TABLE probe; DROP INDEX codes_by_expiry;
+        ALTER TABLE calendars ADD COLUMN request_id TEXT NOT NULL DEFAULT '';
+        ALTER TABLE calendars ADD COLUMN answer TEXT NOT NULL DEFAULT '';
+        UPDATE calendars SET (request_id, answer) = (SELECT request_id, answer FROM answered_requests
+                                                     WHERE answered_requests.uid = calendars.uid);
+        DROP TABLE answered_requests;
+        UPDATE schema_version SET version = 1)",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(database);
@@ -376,6 +384,8 @@ TEST(OlderStore, IsBroughtUpToDateAndKeepsItsRecords) {
     const Player ann = Player::SignIn(backend, "ann");
     EXPECT_EQ(ann.uid, uid);
     EXPECT_EQ(ann.Get(ann.Record() + "/Coin").body, 7);
+    EXPECT_EQ(ann.Call("reward/daily/get", {{"kind", 0}}, claimId).body, claim);
+    EXPECT_EQ(ann.Call("reward/daily/list").body.at("history"), json::array({0}));
     for (const Millis time : {now, now + 1})
         EXPECT_EQ(ann.Put(fmt::format("common-dynamic/1/BossRankData/2/{}", time), SampleRankingEntry(1)), 200);
     EXPECT_EQ(json::parse(backend.Get("common-dynamic", "1/BossRankData/2").body).size(), 1);

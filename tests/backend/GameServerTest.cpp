@@ -223,6 +223,19 @@ TEST_P(GameServer, MedalsAddUpByRegion) {
     EXPECT_EQ(backend->Get("rank", "RegionMedals").body, R"({"Blue":48,"Red":1})");
 }
 
+TEST_P(GameServer, AMedalReportRepeatedUnderItsIdCountsOnce) {
+    const Player ann = SignIn("ann");
+    const Player bob = SignIn("bob");
+    const json report = {{"regionId", 1}, {"count", 20}};
+    for (const auto& [player, id] : {std::pair{&ann, "a"}, {&ann, "a"}, {&ann, "b"}, {&ann, "b"}, {&bob, "a"}}) {
+        EXPECT_EQ(player->Call("trophy/set", report, {{"Request-Id", id}}).status, 200);
+    }
+    // A daily claim under the same id is a call of another kind.
+    EXPECT_EQ(ann.Call("reward/daily/get", {{"kind", 0}}, {{"Request-Id", "b"}}).status, 200);
+    EXPECT_EQ(ann.Call("trophy/set", report, {{"Request-Id", "b"}}).status, 200);
+    EXPECT_EQ(backend->Get("rank", "RegionMedals").body, R"({"Red":60})");
+}
+
 TEST_P(GameServer, WhatAllPlayersShareTakesAnHourlyRateFromEachAccount) {
     const Headers outside{{"X-Forwarded-For", "192.0.2.1"}};
     const auto medals = [&](const Player& player) {

@@ -1,13 +1,15 @@
 #include "backend/game/Calendar.h"
 
 #include "backend/Refusal.h"
-#include "backend/accounts/Secrets.h"
+#include "backend/game/AnsweredRequests.h"
 #include "backend/game/League.h"
 #include "backend/game/Shop.h"
 #include "rules/TableFile.h"
 
 namespace backend {
 namespace {
+
+constexpr std::string_view claimKind = "reward/daily/get";
 
 // The game's numbers for the types of reward; the first four are those of rules::SingleType.
 constexpr int cardReward = 4;
@@ -48,8 +50,6 @@ struct Calendar::Progress {
     // One digit for each day claimed: which of its rewards was taken.
     std::string history;
     bool claimedToday = false;
-    std::string lastRequest;
-    std::string lastAnswer;
 };
 
 Calendar::Calendar(Store& store, const Clock& clock, const rules::HeadTable& heads, const rules::Catalogue& catalogue,
@@ -79,36 +79,34 @@ Json Calendar::List(const Caller& caller) {
 
 Json Calendar::Claim(const Caller& caller, const Json& body, std::string_view requestId, rules::Dice dice) {
     const int choice = IntField(body, "kind", 0, 1);
-    const std::string request = requestId.empty() ? "" : Digest(requestId);
     const std::int64_t today = clock() / day;
     const int level = StandingOf(store, caller).level;
 
     std::string answer;
     store.Write([&](Transaction& transaction) {
         caller.AdmitWrite(transaction);
-        const Progress progress = LoadProgress(transaction, caller, today);
-        if (!request.empty() && request == progress.lastRequest) {
-            answer = progress.lastAnswer;
+        if (auto earlier = EarlierAnswer(transaction, caller, claimKind, requestId)) {
+            answer = std::move(*earlier);
             return;
         }
+        const Progress progress = LoadProgress(transaction, caller, today);
         if (progress.claimedToday) throw Refusal(Status::Conflict, "today's reward has been claimed");
 
         const rules::Item& item = days[progress.history.size()][choice];
         answer = GrantAnswer(item, rules::Open(item, level, heads, dice)).dump();
         transaction.Run(
-            "INSERT INTO calendars VALUES ($1, $2, $3, $4, $5) ON CONFLICT (uid) DO UPDATE SET history = "
-            "excluded.history, last_day = excluded.last_day, request_id = excluded.request_id, answer = "
-            "excluded.answer",
-            {caller.uid, progress.history + std::to_string(choice), today, request, answer});
+            "INSERT INTO calendars VALUES ($1, $2, $3) ON CONFLICT (uid) DO UPDATE SET history = excluded.history, "
+            "last_day = excluded.last_day",
+            {caller.uid, progress.history + std::to_string(choice), today});
+        RememberAnswer(transaction, caller, claimKind, requestId, answer);
     });
     return ParseStored(answer);
 }
 
 Calendar::Progress Calendar::LoadProgress(Sql& sql, const Caller& caller, std::int64_t today) const {
-    const auto row =
-        sql.One("SELECT history, last_day, request_id, answer FROM calendars WHERE uid = $1", {caller.uid});
+    const auto row = sql.One("SELECT history, last_day FROM calendars WHERE uid = $1", {caller.uid});
     if (!row) return {};
-    Progress progress{row->Text(0).substr(0, days.size()), row->Number(1) >= today, row->Text(2), row->Text(3)};
+    Progress progress{row->Text(0).substr(0, days.size()), row->Number(1) >= today};
     if (!progress.claimedToday && progress.history.size() == days.size()) progress.history.clear();
     return progress;
 }

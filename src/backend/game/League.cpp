@@ -8,6 +8,7 @@
 #include "backend/database/Records.h"
 #include "backend/database/Summary.h"
 #include "backend/database/Tree.h"
+#include "backend/game/AnsweredRequests.h"
 #include "rules/TableFile.h"
 
 namespace backend {
@@ -118,7 +119,8 @@ void League::RecordResult(const Caller& caller, const Json& body, rules::Dice di
     });
 }
 
-void League::AddMedals(const Caller& caller, const std::string& origin, const Json& body) {
+void League::AddMedals(const Caller& caller, const std::string& origin, const Json& body, std::string_view requestId) {
+    constexpr std::string_view reportKind = "trophy/set";
     const std::string region(regionNames[IntField(body, "regionId", 0, std::size(regionNames) - 1)]);
     const int medals = IntField(body, "count", 1, maxMedalsPerRun);
     if (!origin.empty()) sharedWrites.Spend(caller.uid, clock());
@@ -126,6 +128,8 @@ void League::AddMedals(const Caller& caller, const std::string& origin, const Js
     store.Write([&](Transaction& transaction) {
         LockRecord(transaction, place.record);
         caller.AdmitWrite(transaction);
+        if (EarlierAnswer(transaction, caller, reportKind, requestId)) return;
+        RememberAnswer(transaction, caller, reportKind, requestId, "{}");
         Json totals = LoadRecord(transaction, place.record);
         const Json& total = NodeAt(totals, Path{region});
         Replace(totals, Path{region}, (total.is_number_integer() ? total.get<std::int64_t>() : 0) + medals);

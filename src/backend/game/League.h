@@ -21,7 +21,8 @@ public:
 
     Json Opponents(const Caller& caller, const Json& body, rules::Dice dice);
     void RecordResult(const Caller& caller, const Json& body, rules::Dice dice);
-    void AddMedals(const Caller& caller, const std::string& origin, const Json& body);
+    // A report repeated under its request id is counted once.
+    void AddMedals(const Caller& caller, const std::string& origin, const Json& body, std::string_view requestId);
 
 private:
     Store& store;

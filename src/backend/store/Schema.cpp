@@ -44,8 +44,19 @@ constexpr Statement thirdTables[] = {
     "CREATE INDEX codes_by_expiry ON codes (expires)",
 };
 
+constexpr Statement fourthTables[] = {
+    // The last call of each kind that each player made under a request id, with its answer.
+    R"(CREATE TABLE answered_requests (uid TEXT NOT NULL, kind TEXT NOT NULL, request_id TEXT NOT NULL,
+                                       answer TEXT NOT NULL, PRIMARY KEY (uid, kind)))",
+    // The calendar kept its last claim's in its own rows.
+    R"(INSERT INTO answered_requests SELECT uid, 'reward/daily/get', request_id, answer FROM calendars
+       WHERE request_id <> '')",
+    "ALTER TABLE calendars DROP COLUMN request_id",
+    "ALTER TABLE calendars DROP COLUMN answer",
+};
+
 // What each version adds to the one before.
-constexpr std::span<const Statement> versions[] = {firstTables, secondTables, thirdTables};
+constexpr std::span<const Statement> versions[] = {firstTables, secondTables, thirdTables, fourthTables};
 constexpr int schemaVersion = std::size(versions);
 
 }  // namespace

@@ -45,6 +45,8 @@ const Command patch("patch", [](Driver& driver, Words& words) -> Json {
     game::UserData patched = Player();
     patched.ReadJSON(merged.dump());
     Player() = std::move(patched);
+    // The level follows the rating, as it does when a run pays.
+    if (changes.contains("MMR")) Player().SetUserMMR(Player().MMR);
 
     const auto saved = std::make_shared<std::optional<bool>>();
     Player().UploadData([saved] { *saved = true; }, [saved] { *saved = false; });

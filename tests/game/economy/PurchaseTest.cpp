@@ -5,6 +5,7 @@
 #include "game/data/UserDataManager.h"
 #include "game/economy/grants/IAPResponse.h"
 #include "game/economy/purchase/IAPManager.h"
+#include "rules/Box.h"
 
 namespace game {
 namespace {
@@ -243,6 +244,40 @@ TEST_F(ClosedBeforeTheAnswer, ARunsMedalsReachTheRegionOnce) {
     StartAgain();
     EXPECT_EQ(Stored("rank", "RegionMedals/None"), 3);
     EXPECT_TRUE(StoredPlayer()["UnreportedMedals"].is_null());
+}
+
+TEST_F(ClosedBeforeTheAnswer, AMedalReportWhoseAnswerIsLostCountsOnce) {
+    CloseAfter([this] {
+        Player().KeptRunReward.Medal = 3;
+        StageRewardManager::instance->PayReward();
+        Do("until db rank RegionMedals/None 3");
+    });
+    EXPECT_EQ(Stored("rank", "RegionMedals/None"), 3);
+    EXPECT_TRUE(StoredPlayer()["UnreportedMedals"].is_null());
+    EXPECT_TRUE(StoredPlayer()["MedalReport"].is_null());
+
+    // Medals that an older game left unreported, with no report made for them.
+    Do(R"(patch {"UnreportedMedals": 4})");
+    StageRewardManager::instance->PayReward();
+    Settle();
+    EXPECT_EQ(Stored("rank", "RegionMedals/None"), 7);
+}
+
+// A won final's box left owed is rolled on the level that the run reached, as it is when it opens before the lobby.
+TEST_F(ClosedBeforeTheAnswer, AnOwedBoxIsRolledBeforeTheRunsLevelUpIsPaid) {
+    for (const char* box : {"box_champion", "box_boss"}) {
+        Do(fmt::format(R"(patch {{"MMR": 490, "KeptRunReward": {{"LevelExp": 300, "Medal": 0, "CardReward": 0,
+            "PremiumCardReward": 0, "Gold": 0}}, "OwedRunItems": ["{}"]}})",
+                       box));
+        const int level = Player().Level;
+        const int coins = Player().Coin;
+        StartAgain();
+        Do("collect any");
+        Settle();
+        ASSERT_GT(Player().Level, level);
+        EXPECT_EQ(StoredPlayer()["Coin"], coins + rules::ContentsOf(*SOItem::Find(box), level).coins) << box;
+        EXPECT_TRUE(StoredPlayer()["OwedRunItems"].is_null());
+    }
 }
 
 TEST_F(ClosedBeforeTheAnswer, ItemsOwedOnTheDeviceAreAdoptedOnce) {

@@ -177,7 +177,9 @@ void UserData::List(Fields& field) {
     field.Constant("OS", std::string(Platform));
     Later(field, "KeptRunReward", KeptRunReward);
     Later(field, "OwedRunItems", OwedRunItems);
+    Later(field, "OwedVideoGrants", OwedVideoGrants);
     Later(field, "UnreportedMedals", UnreportedMedals);
+    Later(field, "MedalReport", MedalReport);
     Later(field, "OwedItemsAdoptedFrom", OwedItemsAdoptedFrom);
     Later(field, "DailyRewardClaim", DailyRewardClaim);
     Later(field, "OpenedRankBoxes", OpenedRankBoxes);

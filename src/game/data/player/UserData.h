@@ -6,6 +6,7 @@
 #include "game/data/player/CardData.h"
 #include "game/data/player/DeckData.h"
 #include "game/data/player/EmblemData.h"
+#include "game/data/player/MedalReport.h"
 #include "game/data/player/Quest.h"
 #include "game/data/player/Region.h"
 #include "game/data/player/RunReward.h"
@@ -100,8 +101,11 @@ public:
     RunReward KeptRunReward;
     // The product ids of run items not granted yet, the next one first.
     std::vector<std::string> OwedRunItems;
-    // Medals paid whose region has not been told yet.
+    // The products of videos watched to their end whose grant is not stored yet.
+    std::vector<std::string> OwedVideoGrants;
+    // Medals paid whose region has not been told yet, those of the report under way among them.
     int UnreportedMedals = 0;
+    game::MedalReport MedalReport;
     // The devices whose owed run items, kept there by an older game, have been moved into this record.
     std::vector<std::string> OwedItemsAdoptedFrom;
     // The request id of the last attendance claim whose grant this record holds.

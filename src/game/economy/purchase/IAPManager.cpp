@@ -20,7 +20,7 @@ void IAPManager::TryPurchase(const SOItem& item, Callback onSuccess, Callback on
     if (item.PriceCrystal > 0) {
         UIViewNavigation::Push<UiViewPayCheck>("PayCheck")->SetDelegate(item, send);
     } else if (item.IsRVItem) {
-        AdManager::instance->ShowRewardVideo(send);
+        AdManager::instance->ShowRewardVideo([=, this] { SendVideoRequest(item, onSuccess, onFail, onSaved); });
     } else {
         send();
     }
@@ -57,6 +57,52 @@ void IAPManager::SendPurchaseRequest(const SOItem& item, Callback onSuccess, Cal
             PurchaseFail(text, onFail);
         });
     NetworkManager::instance->AddTask(task, true);
+}
+
+namespace {
+
+void ForgetOne(std::vector<std::string>& products, const std::string& product) {
+    if (const auto found = std::ranges::find(products, product); found != products.end()) products.erase(found);
+}
+
+}  // namespace
+
+void IAPManager::SendVideoRequest(const SOItem& item, const Callback& onSuccess, const Callback& onFail,
+                                  const Callback& onSaved) {
+    const std::string product = item.ProductID;
+    Player().OwedVideoGrants.push_back(product);
+    Player().UploadData();
+    videosAskedFor.push_back(product);
+    SendPurchaseRequest(
+        item,
+        [=, this] {
+            ForgetOne(videosAskedFor, product);
+            ForgetOne(Player().OwedVideoGrants, product);
+            if (onSuccess) onSuccess();
+        },
+        [=, this] {
+            ForgetOne(videosAskedFor, product);
+            ForgetOne(Player().OwedVideoGrants, product);
+            Player().UploadData();
+            if (onFail) onFail();
+        },
+        onSaved);
+}
+
+void IAPManager::AskForWatchedVideos() {
+    if (std::exchange(videosSettledFor, UserDataManager::AuthUID) == UserDataManager::AuthUID) return;
+    std::vector<std::string> earlier = Player().OwedVideoGrants;
+    for (const std::string& product : videosAskedFor) ForgetOne(earlier, product);
+    for (const std::string& product : earlier) {
+        const SOItem* item = SOItem::Find(product);
+        if (!item) {
+            Log::Error("the video's product '{}' is not in the catalogue, and is dropped", product);
+            ForgetOne(Player().OwedVideoGrants, product);
+            Player().UploadData();
+            continue;
+        }
+        TryPurchase(item->AsGift(), [product] { ForgetOne(Player().OwedVideoGrants, product); });
+    }
 }
 
 bool IAPManager::CanAfford(const SOItem& item) const {

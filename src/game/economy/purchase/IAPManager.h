@@ -23,8 +23,15 @@ public:
     void GetCardReward(int headIndex, int count, int price, Callback onSuccess = {}, Callback onFail = {});
     // What follows the confirmation or the video. The screen takes no touches until the server has answered.
     void SendPurchaseRequest(const SOItem& item, Callback onSuccess = {}, Callback onFail = {}, Callback onSaved = {});
+    // Asks again, once a session, for the grants of videos that an earlier session watched and never heard the answer
+    // for.
+    void AskForWatchedVideos();
 
 private:
+    // The video has been watched: the record owes its grant, and says so before the grant is asked for. A failure
+    // changes nothing, as for any purchase.
+    void SendVideoRequest(const SOItem& item, const Callback& onSuccess, const Callback& onFail,
+                          const Callback& onSaved);
     bool CanAfford(const SOItem& item) const;
     void PurchaseSuccess(const SOItem& item, const IAPResponse& response, const Callback& onSuccess,
                          const Callback& onSaved);
@@ -34,6 +41,10 @@ private:
     // made meanwhile holds the one without the other.
     int reservedCoin = 0;
     int reservedCrystal = 0;
+    // The products of this session's videos whose grant is being asked for.
+    std::vector<std::string> videosAskedFor;
+    // The account whose earlier videos have been asked for.
+    std::string videosSettledFor;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/data/Player.h"
 #include "game/data/UserDataManager.h"
 #include "game/data/tables/LocalDataBase.h"
+#include "game/economy/purchase/IAPManager.h"
 #include "game/economy/ranks/RankDataManager.h"
 #include "game/lobby/deck/ButtonPreset.h"
 #include "game/lobby/emblem/EmblemItem.h"
@@ -34,8 +35,8 @@ void Toast(std::string_view key) {
 REGISTER_COMPONENT(UiViewMain);
 
 void UiViewMain::UpdateEvent() {
-    if (!Player().TutorialData.CheckOpeningComplete() || Player().ReceivedDailyReward) return;
-    if (Settings::GetInt("DailyRewardPopup") != 0 || !UIPopupDailyReward::HasCalendar()) return;
+    if (!Player().TutorialData.CheckOpeningComplete() || !UIPopupDailyReward::OffersToday()) return;
+    if (Settings::GetInt("DailyRewardPopup") != 0) return;
     Settings::SetInt("DailyRewardPopup", 1);
     UIPopupDailyReward::Open();
 }
@@ -126,6 +127,7 @@ void UiViewMain::UpdateContent() {
     ShowBossTicket(Player().HasBossTicket);
     ReportInterruptedRun();
     StageRewardManager::instance->PayReward();
+    IAPManager::instance->AskForWatchedVideos();
     RefreshEmblem();
     textNickName->text = Player().NickName;
     RefreshRank();

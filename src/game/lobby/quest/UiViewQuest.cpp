@@ -80,7 +80,7 @@ Routine UiViewQuest::EnumRefreshDailyReward() {
         textPLeftTime->text = TimeManager::instance->GetRefreshLeftTime();
         const bool hasCalendar = UIPopupDailyReward::HasCalendar();
         buttonCalendar->SetEnabled(hasCalendar);
-        hasCalendar && !Player().ReceivedDailyReward ? buttonCalendar->EnableNotice() : buttonCalendar->DisableNotice();
+        UIPopupDailyReward::OffersToday() ? buttonCalendar->EnableNotice() : buttonCalendar->DisableNotice();
         co_await Wait(0.5f);
     }
 }

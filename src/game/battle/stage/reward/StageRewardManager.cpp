@@ -9,6 +9,7 @@
 #include "game/battle/hud/UIAnimationBase.h"
 #include "game/data/Player.h"
 #include "game/data/UserDataManager.h"
+#include "game/data/Util.h"
 #include "game/data/databases/DBRank.h"
 #include "game/economy/purchase/IAPManager.h"
 #include "game/lobby/home/UiViewNormal.h"
@@ -19,10 +20,10 @@ REGISTER_COMPONENT(StageRewardManager);
 
 namespace {
 
-// Adds won medals to the region's score.
+// Adds won medals to the region's score, once for each report.
 class MedalRequest : public ServerRequest {
 public:
-    explicit MedalRequest(int count) : count(count) {}
+    explicit MedalRequest(MedalReport report) : report(std::move(report)) {}
 
     void SendRequest(const std::function<void()>& onAnswer, const std::function<void()>& onFail) const {
         Send(
@@ -30,17 +31,18 @@ public:
             [onFail](const std::string& error) {
                 Log::Error("메달 갱신 요청 오류 {}", error);
                 onFail();
-            });
+            },
+            report.Id);
     }
 
 private:
     void List(Fields& field) override {
         ListPlayerId(field);
         field.Constant("regionId", static_cast<int>(Player().Region));
-        field("count", count);
+        field("count", report.Count);
     }
 
-    int count;
+    MedalReport report;
 };
 
 // Where an older game kept the owed run items on the device: product ids, each followed by a space.
@@ -60,26 +62,47 @@ void StageRewardManager::Pay() {
     player.Medal += reward.Medal;
     player.UnreportedMedals += reward.Medal;
     player.Coin += reward.Gold;
-    ++unstoredPayments;
-    player.UploadData(WhileAlive(this,
-                                 [this] {
-                                     --unstoredPayments;
-                                     ReportMedals();
-                                 }),
-                      WhileAlive(this, [this] { --unstoredPayments; }));
+    StartMedalReport();
+    SaveThenReport();
     DBRank::instance->UploadRankData();
 }
 
+bool StageRewardManager::StartMedalReport() {
+    UserData& player = Player();
+    if (!player.MedalReport.IsEmpty() || player.UnreportedMedals <= 0) return false;
+    player.MedalReport.Count = player.UnreportedMedals;
+    player.MedalReport.Id = fmt::format("{}-{}-{}-{}", Device::Id(), Util::TimeStampText(Util::GetCurrentTimeStamp()),
+                                        player.Medal, player.UnreportedMedals);
+    return true;
+}
+
+void StageRewardManager::SaveThenReport() {
+    ++unstoredPayments;
+    Player().UploadData(WhileAlive(this,
+                                   [this] {
+                                       --unstoredPayments;
+                                       ReportMedals();
+                                   }),
+                        WhileAlive(this, [this] { --unstoredPayments; }));
+}
+
 void StageRewardManager::ReportMedals() {
-    const int medals = Player().UnreportedMedals;
-    if (medals <= 0 || unstoredPayments > 0 || std::exchange(isReporting, true)) return;
-    MedalRequest(medals).SendRequest(WhileAlive(this,
-                                                [this, medals] {
+    if (unstoredPayments > 0 || isReporting) return;
+    // Medals that an older game left without a report.
+    if (StartMedalReport()) return SaveThenReport();
+    const MedalReport report = Player().MedalReport;
+    if (report.IsEmpty()) return;
+    isReporting = true;
+    MedalRequest(report).SendRequest(WhileAlive(this,
+                                                [this, report] {
                                                     isReporting = false;
                                                     UserData& player = Player();
+                                                    if (player.MedalReport.Id != report.Id) return;
+                                                    player.MedalReport = {};
                                                     player.UnreportedMedals =
-                                                        std::max(0, player.UnreportedMedals - medals);
-                                                    player.UploadData();
+                                                        std::max(0, player.UnreportedMedals - report.Count);
+                                                    StartMedalReport();
+                                                    SaveThenReport();
                                                 }),
                                      WhileAlive(this, [this] { isReporting = false; }));
 }
@@ -155,10 +178,11 @@ void StageRewardManager::PayReward() {
         inGameReward->item.reset();
         Keep();
     }
-    if (!Player().KeptRunReward.IsEmpty()) Pay();
-    ReportMedals();
     AdoptOwedSetting();
     PayOwedItem();
+    // After its items are rolled, on the level that the run reached, as they are when they open before the lobby.
+    if (!isAsking && Player().OwedRunItems.empty() && !Player().KeptRunReward.IsEmpty()) Pay();
+    ReportMedals();
     if (const auto topBar = UiViewNormal::instance) topBar->UpdateContent();
 }
 

@@ -18,7 +18,8 @@ public:
     // On leaving a finished run: grants the next owed item, whose popup leads to the lobby; after a failed request the
     // lobby is loaded at once, and the item stays owed. False when there is nothing to ask for.
     bool PayInGameReward();
-    // Pays what is kept, reports the medals that are stored and not reported, and asks again for an item that is owed.
+    // Asks again for an item that is owed, pays what is kept once no item is, and reports the medals that are stored
+    // and not reported.
     void PayReward();
 
     std::optional<StageReward> inGameReward;
@@ -28,8 +29,13 @@ private:
     void Keep();
     // Pays the kept reward and takes it out of the record in one save, which also holds the medals to report.
     void Pay();
-    // Tells the region of the medals that the record holds once the record is stored, whether by this run or an
-    // earlier one, and takes them out of it once the server has answered. One report at a time.
+    // Saves the record, and then tells the region of the medals whose report it holds.
+    void SaveThenReport();
+    // Puts the medals not yet reported into a report of their own, unsaved, unless one is under way. False when it
+    // made none.
+    bool StartMedalReport();
+    // Tells the region of the report that the record holds once the record is stored, whether by this run or an
+    // earlier one, and takes it out of it once the server has answered. One report at a time.
     void ReportMedals();
     // False when nothing was asked for. What is not in the catalogue is dropped.
     bool PayOwedItem(const std::function<void()>& onFail = {});

@@ -1,5 +1,6 @@
 #include "game/lobby/profile/emblem/UiViewDecoration.h"
 
+#include "engine/device/Application.h"
 #include "game/data/player/UserDataMin.h"
 #include "game/lobby/emblem/DecorationDataManager.h"
 #include "game/lobby/emblem/EmblemItem.h"
@@ -35,16 +36,26 @@ void UiViewDecoration::Bind(Binder& bind) {
     bind.Action("ShowTabRegionColor", [this] { ShowTab(nullptr); });
 }
 
+void UiViewDecoration::OnCreated() {
+    UIView::OnCreated();
+    // A game put aside may never come back, and one that ends is torn down after its way to the store has gone.
+    Application::paused.Subscribe(this, [this] { Save(); });
+    Application::quitting.Subscribe(this, [this] { Save(); });
+}
+
 void UiViewDecoration::EnableCanvas() {
     UIView::EnableCanvas();
+    unsaved = true;
     UpdateContent();
     ShowTab(&shapeTab);
 }
 
-// A view also closes once as its scene is made, and then there is nothing to save.
-void UiViewDecoration::DisableCanvas() {
-    UIView::DisableCanvas();
-    if (ButtonShapeList.empty()) return;
+void UiViewDecoration::OnHidden() {
+    Save();
+}
+
+void UiViewDecoration::Save() {
+    if (!std::exchange(unsaved, false)) return;
     Player().UploadData();
     UserDataMin(Player()).UploadData();
 }
@@ -98,6 +109,7 @@ void UiViewDecoration::Choose(ButtonCustomItem& option, Writer write, const std:
     RefreshBtnFocus(option);
     option.SetSelected();
     write(id);
+    unsaved = true;
     UiViewMain::instance->RefreshEmblem();
     UiViewMyInfo::instance->RefreshEmblem();
     RefreshEmblem();

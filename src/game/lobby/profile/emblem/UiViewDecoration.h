@@ -1,5 +1,5 @@
-// The emblem editor: four tabs of options beside a preview. A choice shows everywhere at once, and is saved when the
-// editor closes.
+// The emblem editor: four tabs of options beside a preview. A choice shows everywhere at once, and is saved once the
+// editor is gone, however it went (closed, or ended with its scene), or when the game is put aside or ends.
 #pragma once
 
 #include "game/app/ui/UIView.h"
@@ -15,9 +15,12 @@ public:
     void Bind(Binder& bind) override;
     void UpdateContent() override;
     void EnableCanvas() override;
-    void DisableCanvas() override;
 
     void RefreshEmblem();
+
+protected:
+    void OnCreated() override;
+    void OnHidden() override;
 
 private:
     struct Tab {
@@ -31,6 +34,8 @@ private:
     };
     using Writer = void (*)(const std::string& id);
 
+    // Stores the record and the public summary if it has been opened or changed since it last did.
+    void Save();
     void Clear();
     void UpdateLocalContent();
     template <class Button, class Catalogue>
@@ -49,6 +54,7 @@ private:
     Tab iconTab;
     // The options of all four tabs.
     std::vector<Ref<ButtonCustomItem>> ButtonShapeList;
+    bool unsaved = false;
 };
 
 }  // namespace game

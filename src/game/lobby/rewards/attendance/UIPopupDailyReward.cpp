@@ -29,6 +29,11 @@ bool UIPopupDailyReward::HasCalendar() {
     return Today() && std::ranges::all_of(NetworkManager::instance->DailyRewardDataList, offersChoice);
 }
 
+bool UIPopupDailyReward::OffersToday() {
+    if (!HasCalendar() || Player().ReceivedDailyReward) return false;
+    return std::ranges::none_of(Today()->Datas, [](const auto& reward) { return reward->Recieved; });
+}
+
 void UIPopupDailyReward::Open() {
     if (HasCalendar()) UIPopupNavigation::Push("DailyReward")->UpdateContent();
 }
@@ -60,7 +65,7 @@ void UIPopupDailyReward::UpdateContent() {
     mDataList = NetworkManager::instance->DailyRewardDataList;
     rewardDataToday = Today();
     currentDay = static_cast<int>(std::ranges::find(mDataList, rewardDataToday) - mDataList.begin());
-    buttonToday->SetEnabled(rewardDataToday && !Player().ReceivedDailyReward);
+    buttonToday->SetEnabled(OffersToday());
     ShowRewardListPanel();
     scroller->ReloadData();
     CallLater(jumpDelay, [this] { scroller->JumpToDataIndex(currentDay, {0.5f, 0.5f, jumpSeconds, Ease::OutQuart}); });

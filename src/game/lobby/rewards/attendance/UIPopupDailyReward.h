@@ -17,6 +17,9 @@ class UIPopupDailyReward : public UIPopup, public ListSource {
 public:
     // Whether today's calendar has arrived from the game server. Without it the popup does not open.
     static bool HasCalendar();
+    // Whether the calendar has arrived and today's reward can still be taken: neither this record nor the server, which
+    // may have it from another device, has it taken.
+    static bool OffersToday();
     static void Open();
 
     void Bind(Binder& bind) override;
