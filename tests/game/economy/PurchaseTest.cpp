@@ -170,6 +170,8 @@ TEST_F(Purchase, APriceThatIsGoneWhenTheVideoEndsIsToldAndNotTaken) {
     Settle();
     EXPECT_EQ(StoredPlayer()["Crystal"], 20);
     EXPECT_EQ(Player().Coin, 200);
+    // Nor is it owed, to be had for nothing at the next start.
+    EXPECT_FALSE(StoredPlayer().contains("OwedVideoGrants"));
 }
 
 TEST_F(Purchase, ARunsItemStaysOwedUntilItIsGrantedOnce) {

@@ -39,8 +39,7 @@ void IAPManager::GetCardReward(int headIndex, int count, int price, Callback onS
 void IAPManager::SendPurchaseRequest(const SOItem& item, Callback onSuccess, Callback onFail, Callback onSaved) {
     const auto request = IAPRequest::For(item);
     if (!request) return Log::Fault("'{}' is not an item that the game server sells", item.ProductID);
-    // The wallet may have changed during the confirmation or the video, which the player sat through for this.
-    if (!CanAfford(item)) return ToastManager::PrintToast(Localize("PURCHASE_NoLongerAfford"));
+    if (!StillAffords(item)) return;
 
     const auto reserve = [this, coin = item.PriceCoin, crystal = item.PriceCrystal](int sign) {
         reservedCoin += sign * coin;
@@ -69,6 +68,8 @@ void ForgetOne(std::vector<std::string>& products, const std::string& product) {
 
 void IAPManager::SendVideoRequest(const SOItem& item, const Callback& onSuccess, const Callback& onFail,
                                   const Callback& onSaved) {
+    // Nothing is owed for a video whose price is gone.
+    if (!StillAffords(item)) return;
     const std::string product = item.ProductID;
     Player().OwedVideoGrants.push_back(product);
     Player().UploadData();
@@ -107,6 +108,13 @@ void IAPManager::AskForWatchedVideos() {
 
 bool IAPManager::CanAfford(const SOItem& item) const {
     return Player().Crystal - reservedCrystal >= item.PriceCrystal && Player().Coin - reservedCoin >= item.PriceCoin;
+}
+
+// The wallet may have changed during the confirmation or the video, which the player sat through for this.
+bool IAPManager::StillAffords(const SOItem& item) const {
+    if (CanAfford(item)) return true;
+    ToastManager::PrintToast(Localize("PURCHASE_NoLongerAfford"));
+    return false;
 }
 
 void IAPManager::PurchaseSuccess(const SOItem& item, const IAPResponse& response, const Callback& onSuccess,

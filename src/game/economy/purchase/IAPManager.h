@@ -33,6 +33,8 @@ private:
     void SendVideoRequest(const SOItem& item, const Callback& onSuccess, const Callback& onFail,
                           const Callback& onSaved);
     bool CanAfford(const SOItem& item) const;
+    // Tells the player when it cannot.
+    bool StillAffords(const SOItem& item) const;
     void PurchaseSuccess(const SOItem& item, const IAPResponse& response, const Callback& onSuccess,
                          const Callback& onSaved);
     void PurchaseFail(const std::string& text, const Callback& onFail);
