@@ -37,6 +37,7 @@ float Eased(Ease ease, float t) {
     if (t >= 1) return 1;
     if (t <= 0 || ease == Ease::Step) return 0;
     if (ease == Ease::Linear) return t;
+    if (ease == Ease::Flash) return 1 - std::pow(1 - t, 8.0f);
 
     const int index = static_cast<int>(ease) - static_cast<int>(Ease::InSine);
     const auto family = static_cast<Family>(index / 3);

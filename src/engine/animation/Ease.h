@@ -16,6 +16,8 @@ enum class Ease {
     InBounce, OutBounce, InOutBounce,
     // Stays at the start, and jumps at the very end.
     Step,
+    // Darts almost the whole way at once, then creeps into place.
+    Flash,
 };
 // clang-format on
 

@@ -154,7 +154,7 @@ TEST(EaseTest, CurvesHaveTheirStandardShapes) {
     const std::tuple<Ease, float, float> cases[] = {
         {Ease::InSine, 0.5f, 0.2929f},   {Ease::OutCubic, 0.5f, 0.875f},     {Ease::InOutQuint, 0.75f, 0.9844f},
         {Ease::OutBack, 0.5f, 1.0877f},  {Ease::OutElastic, 0.15f, 1.3536f}, {Ease::OutBounce, 0.5f, 0.7656f},
-        {Ease::OutQuart, 0.5f, 0.9375f}, {Ease::Step, 0.99f, 0.0f},
+        {Ease::OutQuart, 0.5f, 0.9375f}, {Ease::Step, 0.99f, 0.0f},          {Ease::Flash, 0.1f, 0.5695f},
     };
     for (const auto& [ease, t, value] : cases) EXPECT_NEAR(Eased(ease, t), value, 0.001f) << static_cast<int>(ease);
 }

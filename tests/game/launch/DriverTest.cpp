@@ -1,3 +1,4 @@
+#include <fstream>
 #include <sstream>
 
 #include "TempFolder.h"
@@ -80,6 +81,53 @@ TEST(DriverRuns, RepeatExactlyAndKeepFaultsAcrossRestarts) {
         return record;
     };
     EXPECT_EQ(play(), play());
+}
+
+// The answer to `screen` that docs/drive.md shows. content/ is a link into the checkout, whose docs/ stands beside it.
+Json DocumentedScreen() {
+    std::ifstream file(Content::Root() + "/../docs/drive.md");
+    const std::string page{std::istreambuf_iterator<char>(file), {}};
+    const size_t start = page.find("```json", page.find("## `screen`"));
+    const size_t end = page.find("```", start + 7);
+    EXPECT_NE(end, std::string::npos) << "no example of screen in docs/drive.md";
+    return Json::parse(page.substr(start + 7, end - start - 7));
+}
+
+// Each key of the example is in the answer too, and so is the first element of each of its lists, key by key.
+void ExpectKeysIn(const Json& example, const Json& answer, const std::string& pointer) {
+    if (example.is_array() && !example.empty()) {
+        ASSERT_TRUE(answer.is_array() && !answer.empty()) << pointer << " is empty in a battle";
+        return ExpectKeysIn(example.front(), answer.front(), pointer + "/0");
+    }
+    if (!example.is_object()) return;
+    for (const auto& [key, value] : example.items()) {
+        if (!answer.contains(key)) {
+            ADD_FAILURE() << pointer << "/" << key << " is not in the answer";
+        } else {
+            ExpectKeysIn(value, answer[key], pointer + "/" + key);
+        }
+    }
+}
+
+// A script written from the page's example must find what it names.
+TEST_F(DriverTest, TheDocumentedScreenIsABattlesScreen) {
+    Do("league");
+    const Json example = DocumentedScreen();
+    const Json answer = driver.Run("screen");
+    ExpectKeysIn(example, answer, "");
+    const auto find = [](const Json& list, const Json& name) {
+        return std::ranges::find_if(list, [&](const Json& each) { return each["name"] == name; });
+    };
+    for (const char* list : {"buttons", "texts"}) {
+        for (const Json& each : example[list]) {
+            const auto found = find(answer[list], each["name"]);
+            if (found == answer[list].end()) {
+                ADD_FAILURE() << each["name"] << " is not among the " << list;
+            } else if (each.contains("actions")) {
+                EXPECT_EQ((*found)["actions"], each["actions"]) << each["name"];
+            }
+        }
+    }
 }
 
 TEST(EmbeddedTransport, AWorkerAnswersInOrderAndOnlyInsidePoll) {

@@ -64,8 +64,9 @@ protected:
         Restart();
         PlayThrough("Tutorial4_1", meanwhile);
         Do("until scene BossGame");
-        EXPECT_EQ(StoredPlayer()["HasBossTicket"], false);
-        EXPECT_EQ(Stored("common-dynamic", "1/BossData/0")["TryCount"], 1);
+        // The guided entry spends the ticket, but is no try of the boss league.
+        EXPECT_EQ(Do("record")["record"]["HasBossTicket"], false);
+        EXPECT_EQ(Stored("common-dynamic", "1/BossData/0")["TryCount"], 0);
     }
 
     void PlayThrough(const std::string& name, const Meddling& meanwhile) {

@@ -133,7 +133,8 @@ void InputField::ShowValue() {
 
 void InputField::LateUpdate() {
     const bool hasFocus = focused == this;
-    placeholder->SetActive(!hasFocus && line->text.empty());
+    // The hint stays until the first letter, so that a field that opens with the focus still says what it wants.
+    placeholder->SetActive(line->text.empty());
     caret->SetActive(hasFocus && std::fmod(Time::Now(Timebase::Real) - editedAt, BlinkSeconds) < BlinkSeconds * 0.6);
     if (!hasFocus) return;
 

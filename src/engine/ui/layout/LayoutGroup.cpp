@@ -72,14 +72,19 @@ void GridLayout::Bind(Binder& bind) {
     bind.Field("cellSize", cellSize);
     bind.Field("columns", columns);
     bind.Field("rows", rows);
+    bind.Field("centerLastRow", centerLastRow);
 }
 
 std::vector<Rect> GridLayout::Places(const std::vector<Ref<Object>>& children) const {
     const Vec2 pitch = cellSize + spacing;
     const int perRow = columns > 0 ? columns : std::max(1, ToInt((Room().x + spacing.x + 0.01f) / pitch.x));
+    const int count = static_cast<int>(children.size());
+    const int lastRow = count - count % perRow;
+    const float shift = centerLastRow && rows <= 0 && lastRow > 0 ? pitch.x * (perRow - count % perRow) / 2 : 0;
     std::vector<Rect> places;
-    for (int i = 0; i < std::ssize(children); ++i) {
-        const Vec2 corner = pitch * (rows > 0 ? Vec2(i / rows, i % rows) : Vec2(i % perRow, i / perRow));
+    for (int i = 0; i < count; ++i) {
+        Vec2 corner = pitch * (rows > 0 ? Vec2(i / rows, i % rows) : Vec2(i % perRow, i / perRow));
+        if (i >= lastRow) corner.x += shift;
         places.push_back({corner, corner + cellSize});
     }
     return places;

@@ -49,6 +49,8 @@ public:
     // With `rows` it fills column by column; with neither, as many columns as fit.
     int columns = 0;
     int rows = 0;
+    // A last row that is not full stands in the middle, rather than at the left.
+    bool centerLastRow = false;
 
 private:
     std::vector<Rect> Places(const std::vector<Ref<Object>>& children) const override;

@@ -54,8 +54,8 @@ void LoginManager::SignInAnonymous() {
     Accounts().SignInAnonymously(OnSignedIn("Anonymous"));
 }
 
+// The buttons stay under the popup, and the bar shows only once a name has been accepted.
 void LoginManager::SignInSocial() {
-    ShowButtons(false);
     UIPopupAccount::Ask(WhileAlive(this, [this](const std::string& code) { SignInWithCode(code); }));
 }
 
@@ -66,8 +66,8 @@ void LoginManager::SignInSocialAgain() {
 }
 
 void LoginManager::SignInWithCode(const std::string& code) {
-    if (code.empty()) return ShowButtons(true);
-    Accounts().SignInWithCode(code, OnSignedIn("Social"));
+    ShowButtons(code.empty());
+    if (!code.empty()) Accounts().SignInWithCode(code, OnSignedIn("Social"));
 }
 
 void LoginManager::ShowButtons(bool shown) {

@@ -34,6 +34,7 @@ void UiViewRewardOpen::GridRow::Bind(Binder& bind) {
     bind.Required("spacing", spacing);
     bind.Required("columns", columns);
     bind.Field("tileScale", tileScale);
+    bind.Required("gridY", gridY);
 }
 
 void UiViewRewardOpen::Bind(Binder& bind) {
@@ -98,10 +99,10 @@ void UiViewRewardOpen::SetElementRatio() {
     const int count = static_cast<int>(rewardResultItemAnimationList.size());
     const GridRow& row =
         *std::find_if(gridRows.begin(), gridRows.end() - 1, [&](const GridRow& each) { return count <= each.upTo; });
-    gridLayoutGroup->cellSize = row.spacing;
-    // Rows of even length, so that no tile is left alone in the last.
-    const int rows = std::max(1, (count + row.columns - 1) / row.columns);
-    gridLayoutGroup->columns = (count + rows - 1) / rows;
+    gridLayoutGroup->spacing = row.spacing - gridLayoutGroup->cellSize;
+    gridLayoutGroup->columns = row.columns;
+    const Vec3 at = gridLayoutGroup->object->LocalPosition();
+    gridLayoutGroup->object->SetLocalPosition({at.x, row.gridY, at.z});
     for (const auto& tile : rewardResultItemAnimationList) tile->object->SetLocalScale(row.tileScale);
 }
 

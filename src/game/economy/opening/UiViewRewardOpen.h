@@ -46,9 +46,11 @@ private:
         void Bind(Binder& bind);
 
         int upTo = 0;
+        // From one tile's centre to the next.
         Vec2 spacing{0};
         int columns = 0;
         float tileScale = 1;
+        float gridY = 0;
     };
 
     void OnFirstFrame() override { MoveNextStep(); }

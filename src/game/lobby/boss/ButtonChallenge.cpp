@@ -15,14 +15,19 @@ void ButtonChallenge::Bind(Binder& bind) {
     bind.Action("Challenge", [this] { Challenge(*injectedBossData); });
 }
 
-void ButtonChallenge::Challenge(const SOBossStage& boss) {
+bool ButtonChallenge::Enter(const SOBossStage& boss) {
     // A second tap while the lobby fades.
-    if (LoadingManager::instance->IsLoading()) return;
+    if (LoadingManager::instance->IsLoading()) return false;
     Player().HasBossTicket = false;
     GameModeManager::instance->SOBossStage = &boss;
-    DBCommonDynamic::instance->UpdateBossData(boss.BossIndex, [](BossData& record) { ++record.TryCount; });
     GameModeManager::instance->gameMode = GameMode::Boss;
     LoadingManager::instance->MoveSceneBossGameScene();
+    return true;
+}
+
+void ButtonChallenge::Challenge(const SOBossStage& boss) {
+    if (!Enter(boss)) return;
+    DBCommonDynamic::instance->UpdateBossData(boss.BossIndex, [](BossData& record) { ++record.TryCount; });
     Player().UploadData();
 }
 

@@ -135,7 +135,7 @@ void UiViewSetting::ClearLoginCache() {
 // The screen is blocked until the answer, so that no battle can start under an account that is about to change.
 void UiViewSetting::SignIn() {
     UIPopupAccount::Ask(WhileAlive(this, [this](const std::string& code) {
-        if (code.empty()) return;
+        if (code.empty()) return OnLinkCancelled();
         const Task answered;
         NetworkManager::instance->AddTask(answered, true);
         cloud::Client::Current().accounts.Link(
@@ -160,6 +160,12 @@ void UiViewSetting::OnLinkAnswer(const cloud::Response& response) {
         cloud::Accounts::SignOutOfGameServices();
         ToastManager::PrintToast(Localize("TOASTMSG_006"));
     }
+}
+
+// Giving up is told as a link that did not happen.
+void UiViewSetting::OnLinkCancelled() {
+    ToastManager::PrintToast(Localize("TOASTMSG_006"));
+    ShowLinked(false);
 }
 
 void UiViewSetting::ShowLinked(bool linked) {

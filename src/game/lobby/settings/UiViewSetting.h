@@ -52,6 +52,7 @@ private:
     void OnCreated() override;
     void SetGraphicQuality(bool high);
     void OnLinkAnswer(const cloud::Response& response);
+    void OnLinkCancelled();
     void ShowLinked(bool linked);
 
     VolumeControl music;

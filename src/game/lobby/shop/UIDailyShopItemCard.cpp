@@ -18,6 +18,9 @@ void UIDailyShopItemCard::Bind(Binder& bind) {
     bind.Field("deckItem", deckItem);
     bind.Field("imageBackground", imageBackground);
     bind.Field("textPGrade", textPGrade);
+    bind.Field("cardContent", cardContent);
+    bind.Field("soldOutAt", soldOutAt);
+    bind.Field("soldOutScale", soldOutScale);
 }
 
 void UIDailyShopItemCard::Init(const Head& head, int cards, int coins, int slot) {
@@ -37,6 +40,12 @@ void UIDailyShopItemCard::Init(const Head& head, int cards, int coins, int slot)
 
 bool UIDailyShopItemCard::CheckCondition() {
     return !isSoldOut && Player().Coin >= price;
+}
+
+void UIDailyShopItemCard::SoldOut() {
+    UIDailyShopItem::SoldOut();
+    cardContent->SetLocalPosition(soldOutAt);
+    cardContent->SetLocalScale(soldOutScale);
 }
 
 void UIDailyShopItemCard::Buy() {

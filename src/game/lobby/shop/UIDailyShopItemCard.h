@@ -13,6 +13,7 @@ public:
     void Bind(Binder& bind) override;
     void Init(const Head& head, int cards, int coins, int slot);
     bool CheckCondition() override;
+    void SoldOut() override;
 
 private:
     void Buy() override;
@@ -24,6 +25,9 @@ private:
     Ref<HeadCard> deckItem;
     Ref<Image> imageBackground;
     Ref<Text> textPGrade;
+    Ref<Object> cardContent;
+    Vec3 soldOutAt{0};
+    float soldOutScale = 1;
 };
 
 }  // namespace game

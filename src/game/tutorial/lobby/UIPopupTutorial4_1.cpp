@@ -6,7 +6,8 @@
 
 namespace game {
 
-// Sends a new champion against the first boss.
+// Sends a new champion against the first boss. The guided entry is no try of the boss league, so the shared record does
+// not count it, and the spent ticket goes with the next save of the record.
 class UIPopupTutorial4_1 : public UIPopupTutorial {
 public:
     void Bind(Binder& bind) override {
@@ -19,7 +20,7 @@ public:
             MoveNextStep();
         });
         bind.Action("EnterBoss", [this] {
-            ButtonChallenge::Challenge(BossStageDataManager::instance->LocalBossStageDataList.at(targetBoss));
+            ButtonChallenge::Enter(BossStageDataManager::instance->LocalBossStageDataList.at(targetBoss));
         });
     }
 

@@ -1,4 +1,5 @@
-// Turns its object by `mEndValue` degrees a second while it is shown. Hiding one stops them all.
+// Turns its object by `mEndValue` degrees a second while it is shown, in a flash at the start of each second. Hiding
+// one stops them all.
 #include "engine/animation/Tween.h"
 #include "game/Prelude.h"
 
@@ -13,7 +14,7 @@ private:
 
     void OnShown() override {
         object->SetRotation(Quat(1, 0, 0, 0));
-        Tween::Spin(object, mEndValue, 1).Ease(Ease::Linear).Loop().Id(tweenId);
+        Tween::Spin(object, mEndValue, 1).Ease(Ease::Flash).Loop().Id(tweenId);
     }
     void OnHidden() override { Tween::KillId(tweenId); }
 

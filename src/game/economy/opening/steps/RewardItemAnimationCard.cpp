@@ -34,6 +34,7 @@ void RewardItemAnimationCard::Bind(Binder& bind) {
     bind.Field("rt_progressBarGroup", rt_progressBarGroup);
     bind.Field("textPUpgradeAvailable", textPUpgradeAvailable);
     bind.Field("ProgressiveLeftIcons", ProgressiveLeftIcons);
+    bind.Field("rt_arrow", rt_arrow);
     bind.Field("rt_cardIcon", rt_cardIcon);
     bind.Field("tr_parent_cardIcon", tr_parent_cardIcon);
     bind.Field("rarityTinted", rarityTinted);
@@ -81,7 +82,9 @@ void RewardItemAnimationCard::RewardStartAnimation() {
 void RewardItemAnimationCard::RewardEndAnimation() {
     IdleLoop()
         .Join(Tween::LocalMoveY(img_cardChar, 50, idleSeconds))
-        .Join(Tween::Scale(img_cardChar, Vec3(1, 0.96f, 1), idleSeconds));
+        .Join(Tween::Scale(img_cardChar, Vec3(1, 0.96f, 1), idleSeconds))
+        .Join(Tween::Scale(ProgressiveLeftIcons, Vec3(1, 0.92f, 1), idleSeconds))
+        .Join(Tween::LocalMoveY(rt_arrow, 7, idleSeconds));
     if (!injectedHead) return;
     PlayMaterialBurst(cardAmount);
     if (injectedHead->CheckNotMaxClass()) CountUp();

@@ -43,6 +43,7 @@ private:
     Ref<MaterialGauge> rt_progressBarGroup;
     Ref<Object> textPUpgradeAvailable;
     Ref<Object> ProgressiveLeftIcons;
+    Ref<Object> rt_arrow;
     Ref<Object> rt_cardIcon;
     Ref<Object> tr_parent_cardIcon;
     // The lights and sparks that take the rarity's colour.

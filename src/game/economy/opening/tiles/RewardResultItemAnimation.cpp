@@ -10,7 +10,6 @@ void RewardResultItemAnimation::OnCreated() {
 
 void RewardResultItemAnimation::UpdateContent(UiViewRewardOpen* popup) {
     RewardPopup = popup;
-    if (!popup) DisableRayCastTarget();
 }
 
 void RewardResultItemAnimation::FadeIn() {
@@ -21,11 +20,11 @@ void RewardResultItemAnimation::FadeIn() {
     Tween::Scale(this, scale, 0.35f).Ease(Ease::OutBack);
 }
 
-// Not while it fades in, or tapping quickly through the cards would skip the summary.
+// In a summary, not while it fades in, or tapping quickly through the cards would skip it.
 void RewardResultItemAnimation::OnPointerClick(const PointerEvent&) {
-    if (!RewardPopup || object->opacity < 1) return;
+    if (RewardPopup && object->opacity < 1) return;
     DisableItem();
-    RewardPopup->MoveNextStep();
+    if (RewardPopup) RewardPopup->MoveNextStep();
 }
 
 void RewardResultItemAnimation::DisableItem() {

@@ -10,7 +10,7 @@ class UiViewRewardOpen;
 
 class RewardResultItemAnimation : public UIButton {
 public:
-    // A tap on the tile ends that popup. With none, the tile takes no touches.
+    // A tap puts the tile away, and ends that popup if there is one.
     void UpdateContent(UiViewRewardOpen* popup);
     void FadeIn() override;
     void OnPointerClick(const PointerEvent& event) override;

@@ -5,6 +5,11 @@
 #include "game/economy/opening/tiles/RewardTiles.h"
 
 namespace game {
+namespace {
+
+constexpr float secondPulse = 1.1f;
+
+}  // namespace
 
 REGISTER_COMPONENT(RewardPair);
 
@@ -15,6 +20,7 @@ void RewardPair::Bind(Binder& bind) {
     bind.Field("time_ScaleEffect", time_ScaleEffect);
     bind.Field("time_Delay", time_Delay);
     bind.Field("scale_ScaleEffect", scale_ScaleEffect);
+    bind.Field("tilesTakeTouches", tilesTakeTouches);
 }
 
 void RewardPair::Show(const DailyRewardData& day) {
@@ -32,6 +38,8 @@ void RewardPair::ShowTile(const DailyRewardDataIn& reward, Ref<Object> parent) c
     if (!tile) tile = look.Instantiate(parent);
     tile->name = name;
     tile->Show();
+    if (const auto button = tile->Get<RewardResultItemAnimation>(); button && !tilesTakeTouches)
+        button->DisableRayCastTarget();
 
     if (const auto resource = tile->Get<RewardResultItemAnimationAmount>()) {
         resource->UpdateContent(nullptr, reward.Amount);
@@ -57,7 +65,10 @@ void RewardPair::DoScaleEffect() {
     StopScaleEffect();
     Transform_Item2->SetLocalScale(scale_ScaleEffect);
     Tween::Scale(Transform_Item1, scale_ScaleEffect, time_ScaleEffect).Delay(time_Delay).Yoyo();
-    Tween::Scale(Transform_Item2, 1, time_ScaleEffect).Delay(time_Delay).Yoyo();
+    // The second shrinks once, then, after the pause, takes up a larger pulse of its own.
+    Tween::Scale(Transform_Item2, 1, time_ScaleEffect).OnComplete([this] {
+        Tween::Scale(Transform_Item2, secondPulse, time_ScaleEffect).Delay(2 * time_Delay).Yoyo();
+    });
 }
 
 void RewardPair::StopScaleEffect() {

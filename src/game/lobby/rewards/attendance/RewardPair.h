@@ -1,5 +1,6 @@
-// The two rewards of a day of the attendance calendar, side by side. Today's swell and shrink in turn. Their tiles take
-// no touches, and are kept for the next day that it shows.
+// The two rewards of a day of the attendance calendar, side by side. Today's swell and shrink in turn. A tap puts a
+// tile away until the day is shown again, unless the pair stands on a button of its own; tiles are kept for the next
+// day.
 #pragma once
 
 #include "engine/animation/Tween.h"
@@ -31,6 +32,8 @@ private:
     float time_ScaleEffect = 0.8f;
     float time_Delay = 0.2f;
     float scale_ScaleEffect = 1.1f;
+    // Off where the whole stand is the button, so that a tap on the picture reaches it.
+    bool tilesTakeTouches = true;
 };
 
 }  // namespace game
