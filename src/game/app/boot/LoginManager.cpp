@@ -15,6 +15,8 @@ namespace game {
 namespace {
 
 constexpr const char* methodSetting = "PrevLoginMethod";
+// Seconds between tries while the network is away.
+constexpr float retryDelay = 1;
 
 cloud::Accounts& Accounts() {
     return cloud::Client::Current().accounts;
@@ -38,7 +40,10 @@ void LoginManager::OnFirstFrame() {
     LocalDataBase::RollToolTip();
     texPLoadingToolTip->text = LocalDataBase::GetToolTip();
     SoundManager::PlayBGM("BGM_Title", false, false);
+    SignInAsBefore();
+}
 
+void LoginManager::SignInAsBefore() {
     const std::string method = Settings::GetString(methodSetting);
     if (method == "Anonymous") {
         SignInAnonymous();
@@ -47,6 +52,16 @@ void LoginManager::OnFirstFrame() {
     } else {
         ShowButtons(true);
     }
+}
+
+bool LoginManager::WaitForNetwork(const cloud::Response& response) {
+    const std::string method = Settings::GetString(methodSetting);
+    if (!response.IsPassing() || (method != "Anonymous" && method != "Social")) return false;
+    CallLater(retryDelay, [this] {
+        if (!cloud::Client::IsReachable()) return static_cast<void>(WaitForNetwork({0}));
+        SignInAsBefore();
+    });
+    return true;
 }
 
 void LoginManager::SignInAnonymous() {
@@ -61,8 +76,10 @@ void LoginManager::SignInSocial() {
 
 void LoginManager::SignInSocialAgain() {
     ShowButtons(false);
-    Accounts().AuthenticateAgain(
-        WhileAlive(this, [this](const cloud::Response&, const std::string& code) { SignInWithCode(code); }));
+    Accounts().AuthenticateAgain(WhileAlive(this, [this](const cloud::Response& response, const std::string& code) {
+        if (code.empty() && WaitForNetwork(response)) return;
+        SignInWithCode(code);
+    }));
 }
 
 void LoginManager::SignInWithCode(const std::string& code) {
@@ -80,6 +97,7 @@ cloud::Accounts::Done LoginManager::OnSignedIn(std::string method) {
     return WhileAlive(this, [this, method](const cloud::Response& response, const std::string& uid) {
         if (uid.empty()) {
             Log::Error("{} sign-in encountered an error: {}", method, cloud::ErrorOf(response));
+            if (WaitForNetwork(response)) return;
             return ShowButtons(true);
         }
         Log::Info("User signed in successfully: {} ({})", method, uid);
