@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/app/popups/UIPopupAccount.h"
 #include "game/app/sound/SoundManager.h"
+#include "game/app/text/LocalizationManager.h"
 #include "game/data/UserDataManager.h"
 #include "game/data/record/Callback.h"
 #include "game/data/tables/LocalDataBase.h"
@@ -57,6 +58,7 @@ void LoginManager::SignInAsBefore() {
 bool LoginManager::WaitForNetwork(const cloud::Response& response) {
     const std::string method = Settings::GetString(methodSetting);
     if (!response.IsPassing() || (method != "Anonymous" && method != "Social")) return false;
+    ShowWaiting(true);
     CallLater(retryDelay, [this] {
         if (!cloud::Client::IsReachable()) return static_cast<void>(WaitForNetwork({0}));
         SignInAsBefore();
@@ -91,6 +93,12 @@ void LoginManager::ShowButtons(bool shown) {
     for (const auto& choice : {buttonSignInGameServices, buttonSignInAnonymous, textPAnonymousWarning})
         choice->SetActive(shown);
     panelTempLoadingBar->SetActive(!shown);
+    ShowWaiting(false);
+}
+
+void LoginManager::ShowWaiting(bool waiting) {
+    panelTempLoadingBar->Find("amount")->Get<Text>()->text =
+        Localize(waiting ? "LOGIN_WaitingForNetwork" : "LOGIN_SigningIn");
 }
 
 cloud::Accounts::Done LoginManager::OnSignedIn(std::string method) {

@@ -28,6 +28,8 @@ private:
     void SignInWithCode(const std::string& code);
     // The buttons and their warning, or else the stand-by bar.
     void ShowButtons(bool shown);
+    // What the stand-by bar says.
+    void ShowWaiting(bool waiting);
     cloud::Accounts::Done OnSignedIn(std::string method);
 
     Ref<Text> texPLoadingToolTip;
