@@ -113,7 +113,13 @@ void Client::Write(Request request, OnResponse done, bool keep) {
             return;
         }
         writtenThisRun.insert(call->request.target);
+        // The file holds it already, and needs writing again only for the writes whose place it takes.
+        const bool changed = keptChanged;
+        const size_t queued = queue.size();
         TakePlaceOfWaiting(*call);
+        Enqueue(call);
+        keptChanged = changed || queue.size() != queued + 1;
+        return;
     }
     Enqueue(call);
 }
@@ -175,6 +181,7 @@ void Client::SetAsideKept() {
     resendAt.reset();
     resendDelay = FirstResendDelay;
     keptChanged = true;
+    if (!frontInFlight && !queue.empty()) Next();
 }
 
 void Client::Enqueue(std::shared_ptr<Call> call) {

@@ -60,8 +60,8 @@ bool LoginManager::WaitForNetwork(const cloud::Response& response) {
     if (!response.IsPassing() || (method != "Anonymous" && method != "Social")) return false;
     ShowWaiting(true);
     CallLater(retryDelay, [this] {
-        if (!cloud::Client::IsReachable()) return static_cast<void>(WaitForNetwork({0}));
-        SignInAsBefore();
+        if (cloud::Client::IsReachable()) return SignInAsBefore();
+        WaitForNetwork({0});
     });
     return true;
 }
