@@ -88,6 +88,39 @@ TEST_F(KeptSavesTest, ASaveWaitsForItsOwnAccountWhileAGuestPlaysInBetween) {
     EXPECT_EQ(Player().Coin, 450);
 }
 
+TEST_F(KeptSavesTest, ADailyClaimWaitsForItsOwnAccountWhileAGuestPlaysInBetween) {
+    Do("click SignInSocial");
+    SignInByName("cid", "CreateAccount");
+    Do("until scene Main");
+    Settle();
+    Do("click buttonSetting");
+    Do("click buttonSignOut");
+    Do("key Escape");
+    // The claim reaches the server, and the game ends before its answer.
+    Do("click buttonQuest");
+    Do("click OpenCalendar");
+    Do("click ShowRewardTodayPanel");
+    Do("net delay 30");
+    Do("click buttonSecondReward");
+    driver.Wait(0.5);
+    Do("restart");
+    Do("net delay 0");
+
+    Do("click SignInAnonymous");
+    Do("until scene Main");
+    Settle();
+    Do("until popup DailyReward");
+    Do("key Escape");
+    Do("click buttonSetting");
+    Do("click buttonSignIn");
+    SignInByName("cid", "buttonSubmit");
+    Do("until scene Login");
+    Do("until scene Main");
+    Do("collect any");
+    Settle();
+    EXPECT_EQ(StoredPlayer()["Crystal"], 10);
+}
+
 TEST_F(KeptSavesTest, SigningInToAnotherAccountFromSettingsGoesThroughWhileASaveWaits) {
     Do("click SignInSocial");
     SignInByName("bea", "CreateAccount");
