@@ -44,13 +44,16 @@ void Accounts::SignOutOfGameServices() {
     Settings::Delete(deviceKeySetting);
 }
 
-// In order with the database's calls, since a new sign-in makes the backend refuse the writes of the last.
+// In order with the database's calls, since a new sign-in makes the backend refuse the writes of the last. The writes
+// that wait for the store do not hold it up: they wait for their own account in the file.
 void Accounts::SignIn(std::string path, std::string body, Done done) {
+    client.SetAsideKept();
     client.SendInOrder({"POST", std::move(path), {}, std::move(body)}, [this, done](const Response& response) {
-        const std::string uid = TextOf(response, "uid");
+        const std::string newUid = TextOf(response, "uid");
         const std::string newToken = TextOf(response, "token");
-        if (uid.empty() || newToken.empty()) return done(Outcome(response, false), "");
+        if (newUid.empty() || newToken.empty()) return done(Outcome(response, false), "");
         token = newToken;
+        uid = newUid;
         done(Outcome(response, true), uid);
     });
 }

@@ -24,6 +24,8 @@ public:
     void SignInWithCode(const std::string& code, Done done);
     void Link(const std::string& code, Transport::OnResponse done);
     bool IsSignedIn() const { return !token.empty(); }
+    // The signed-in account's id; empty before the first sign-in.
+    const std::string& Uid() const { return uid; }
 
     // On success the device keeps a key, never the password, and can from then on ask without either.
     void Authenticate(const std::string& name, const std::string& password, bool create, Done done);
@@ -37,6 +39,7 @@ private:
 
     Client& client;
     std::string token;
+    std::string uid;
 };
 
 }  // namespace cloud

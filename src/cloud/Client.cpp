@@ -22,11 +22,6 @@ const engine::PhaseHook serve(engine::Phase::Network, [] {
     if (current) current->Serve();
 });
 
-// What sending again may cure: no answer, a limit on tries, or trouble on the far side.
-bool IsPassing(const Response& response) {
-    return response.status == 0 || response.status == Response::TooManyTries || response.status >= 500;
-}
-
 // The same node, or one below it.
 bool IsWithin(const std::string& target, const std::string& outer) {
     return target.starts_with(outer) && (target.size() == outer.size() || target[outer.size()] == '/');
@@ -44,6 +39,9 @@ struct Client::Call {
     OnResponse done;
     bool numbered = false;
     bool kept = false;
+    std::string account;
+    // In flight when another sign-in began: unless it is stored, it goes back into the file.
+    bool setAside = false;
 };
 
 struct Client::Attempt {
@@ -92,7 +90,7 @@ bool Client::IsBusy() {
 }
 
 bool Client::HasUnsent() {
-    return current && (!current->leftovers.empty() ||
+    return current && (!current->Leftovers().empty() ||
                        std::ranges::any_of(current->queue, [](const auto& call) { return call->kept; }));
 }
 
@@ -105,10 +103,23 @@ void Client::SendInOrder(Request request, OnResponse done) {
 }
 
 void Client::Write(Request request, OnResponse done, bool keep) {
-    const auto call = std::make_shared<Call>(Call{std::move(request), std::move(done), true, keep});
+    const auto call = std::make_shared<Call>(Call{std::move(request), std::move(done), true, keep, accounts.uid});
     if (keep) {
+        std::vector<KeptWrite> writes = AllKept();
+        writes.push_back({call->request.target, call->request.body, call->account});
+        if (!keptFile.empty() && !WriteKeptWrites(keptFile, writes)) {
+            engine::Log::Error("{} is not sent, as the device has no room to keep it", call->request.target);
+            localAnswers.emplace_back(std::move(call->done), Response{Response::NoRoom, "no room to keep the write"});
+            return;
+        }
         writtenThisRun.insert(call->request.target);
+        // The file holds it already, and needs writing again only for the writes whose place it takes.
+        const bool changed = keptChanged;
+        const size_t queued = queue.size();
         TakePlaceOfWaiting(*call);
+        Enqueue(call);
+        keptChanged = changed || queue.size() != queued + 1;
+        return;
     }
     Enqueue(call);
 }
@@ -123,20 +134,54 @@ std::shared_ptr<void> Client::Watch(Request request, Transport::OnValue onValue,
         std::move(onEnd));
 }
 
-void Client::SendLeftovers() {
-    for (KeptWrite& write : std::exchange(leftovers, {})) {
+std::vector<KeptWrite> Client::Leftovers() const {
+    std::vector<KeptWrite> own;
+    std::ranges::copy_if(leftovers, std::back_inserter(own),
+                         [&](const auto& write) { return write.BelongsTo(accounts.uid); });
+    return own;
+}
+
+void Client::SendLeftovers(const KeptCheck& isOwn) {
+    std::vector<KeptWrite> strange;
+    for (KeptWrite& write : Leftovers()) {
+        if (!isOwn(write)) {
+            engine::Log::Error("a kept write of {} is not one of the game's, and was set aside: {}", write.target,
+                               write.body);
+            strange.push_back(std::move(write));
+            continue;
+        }
         const bool overtaken =
             std::ranges::any_of(writtenThisRun, [&](const auto& at) { return Overlap(at, write.target); });
         if (overtaken) continue;
-        Enqueue(
-            std::make_shared<Call>(Call{{"PUT", std::move(write.target), {}, std::move(write.body)}, {}, true, true}));
+        Enqueue(std::make_shared<Call>(Call{
+            {"PUT", std::move(write.target), {}, std::move(write.body)}, {}, true, true, std::move(write.account)}));
     }
-    keptChanged = true;
+    if (!strange.empty() && !keptFile.empty()) SetAsideKeptWrites(keptFile, strange);
+    DropLeftovers();
 }
 
 void Client::DropLeftovers() {
-    leftovers.clear();
+    std::erase_if(leftovers, [&](const auto& write) { return write.BelongsTo(accounts.uid); });
     keptChanged = true;
+}
+
+void Client::SetAsideKept() {
+    // Whatever this run has written since is newer than what an earlier run left of it.
+    std::erase_if(leftovers, [&](const KeptWrite& write) {
+        return std::ranges::any_of(writtenThisRun, [&](const auto& at) { return Overlap(at, write.target); });
+    });
+    writtenThisRun.clear();
+    const bool frontInFlight = !queue.empty() && !resendAt;
+    std::erase_if(queue, [&](const std::shared_ptr<Call>& call) {
+        if (!call->kept || (frontInFlight && call == queue.front())) return false;
+        leftovers.push_back({call->request.target, call->request.body, call->account});
+        return true;
+    });
+    if (frontInFlight && queue.front()->kept) queue.front()->setAside = true;
+    resendAt.reset();
+    resendDelay = FirstResendDelay;
+    keptChanged = true;
+    if (!frontInFlight && !queue.empty()) Next();
 }
 
 void Client::Enqueue(std::shared_ptr<Call> call) {
@@ -172,6 +217,9 @@ void Client::Serve() {
     }
     if (resendAt && Time::HasReached(*resendAt, Timebase::Real)) Next();
     if (keptChanged) SaveKept();
+    for (auto& [done, response] : std::exchange(localAnswers, {})) {
+        if (done) engine::Guard([&] { done(response); });
+    }
     database.Serve();
     analytics.Serve();
 }
@@ -189,7 +237,14 @@ void Client::Finish(Attempt& attempt, const Response& response) {
     if (std::exchange(attempt.finished, true)) return;
     std::erase_if(inFlight, [&](const auto& each) { return each.get() == &attempt; });
     const std::shared_ptr<Call> call = attempt.call;
-    if (call->kept && IsPassing(response)) return KeepForLater(response);
+    if (call->kept && response.IsPassing() && call->setAside) {
+        leftovers.push_back({call->request.target, call->request.body, call->account});
+        queue.pop_front();
+        keptChanged = true;
+        if (!queue.empty()) Next();
+        return;
+    }
+    if (call->kept && response.IsPassing()) return KeepForLater(response);
 
     if (call->kept) resendDelay = FirstResendDelay;
     if (!closing) {
@@ -230,18 +285,23 @@ void Client::Authorize(Request& request) const {
     if (accounts.IsSignedIn()) request.headers.emplace_back("Authorization", "Bearer " + accounts.token);
 }
 
-void Client::SaveKept() {
-    keptChanged = false;
-    if (keptFile.empty()) return;
+std::vector<KeptWrite> Client::AllKept() const {
     std::vector<KeptWrite> writes = leftovers;
     for (const auto& call : queue) {
-        if (call->kept) writes.push_back({call->request.target, call->request.body});
+        if (call->kept) writes.push_back({call->request.target, call->request.body, call->account});
     }
-    if (!WriteKeptWrites(keptFile, writes)) engine::Log::Fault("cannot write {}", keptFile.string());
+    return writes;
+}
+
+// A full disk may leave an older list, whose writes the next boot judges as it would have judged them in any case.
+void Client::SaveKept() {
+    keptChanged = false;
+    if (!keptFile.empty() && !WriteKeptWrites(keptFile, AllKept()))
+        engine::Log::Error("cannot write {}", keptFile.string());
 }
 
 std::string ErrorOf(const Response& response) {
-    return response.status == 0 ? response.body : fmt::format("HTTP {} {}", response.status, response.body);
+    return response.status <= 0 ? response.body : fmt::format("HTTP {} {}", response.status, response.body);
 }
 
 }  // namespace cloud

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -46,7 +47,7 @@ public:
     static bool IsReachable();
     // Whether any call is unanswered; watches do not count.
     static bool IsBusy();
-    // Whether a write is waiting for the store, also one that an earlier run left.
+    // Whether a write of the signed-in account is waiting for the store, also one that an earlier run left.
     static bool HasUnsent();
 
     // These add the account's token, and call `done` once, in a later step; one that is not answered before the game
@@ -57,13 +58,19 @@ public:
     void SendInOrder(Request request, OnResponse done);
     // In order, and numbered so that one that timed out cannot land after its successor. A kept write that fails for a
     // passing reason (no answer, 429, 5xx) is sent again until it is stored or refused, and `done` waits for that; a
-    // later kept write of the same target, or of one that holds it, takes its place and answers for it.
+    // later kept write of the same target, or of one that holds it, takes its place and answers for it. A kept write
+    // belongs to the signed-in account, and is kept in the file before it is sent: when the device has no room for it,
+    // nothing is sent and `done` hears NoRoom.
     void Write(Request request, OnResponse done, bool keep);
 
-    // The writes of an earlier run, which wait for the game to tell whether they still apply.
-    const std::vector<KeptWrite>& Leftovers() const { return leftovers; }
-    // Queues them behind what is queued, all but those of a target that this run has written since.
-    void SendLeftovers();
+    // The signed-in account's writes that wait for the game to tell whether they still apply: those an earlier run
+    // left, and those set aside when another sign-in began. Another account's wait for it, in the file.
+    std::vector<KeptWrite> Leftovers() const;
+    // Whether a kept write is one that the game would itself make.
+    using KeptCheck = std::function<bool(const KeptWrite& write)>;
+    // Queues them behind what is queued, all but those of a target that this run has written since. Those that fail
+    // the check are set aside as damaged, and logged.
+    void SendLeftovers(const KeptCheck& isOwn);
     void DropLeftovers();
 
     std::shared_ptr<void> Watch(Request request, Transport::OnValue onValue, OnResponse onEnd);
@@ -79,6 +86,7 @@ public:
     engine::Event<> signedInElsewhere;
 
 private:
+    friend class Accounts;
     struct Call;
     struct Attempt;
 
@@ -89,6 +97,10 @@ private:
     void KeepForLater(const Response& response);
     void Next();
     void Authorize(Request& request) const;
+    // Before a sign-in, which would send them with another token: what waits goes back into the file, to be judged
+    // when its account signs in again.
+    void SetAsideKept();
+    std::vector<KeptWrite> AllKept() const;
     void SaveKept();
 
     std::unique_ptr<Transport> transport;
@@ -102,6 +114,8 @@ private:
     std::filesystem::path keptFile;
     std::vector<KeptWrite> leftovers;
     std::set<std::string> writtenThisRun;
+    // Answers that need no network, given in the next step as any other.
+    std::vector<std::pair<OnResponse, Response>> localAnswers;
     bool keptChanged = false;
     bool closing = false;
 };

@@ -30,11 +30,11 @@ std::string EncodePath(const std::string& path) {
     return encoded;
 }
 
-std::string TargetOf(const Node& node) {
+}  // namespace
+
+std::string Database::TargetOf(const Node& node) {
     return "/db/" + EncodePath(node.instance + "/" + node.path);
 }
-
-}  // namespace
 
 struct Database::Watcher {
     std::string target;

@@ -33,6 +33,8 @@ public:
     void Put(const Node& node, std::string json, OnResponse done, const std::string& ifMatch = {});
     // What an earlier run left unsent for this node, oldest first (Client::Leftovers).
     std::vector<std::string> LeftoversOf(const Node& node) const;
+    // The node as a request names it, and as a kept write does.
+    static std::string TargetOf(const Node& node);
 
     // Reports the node now and at each change, for as long as the result is held. A broken watch is opened again.
     std::shared_ptr<void> Watch(const Node& node, Transport::OnValue onValue);

@@ -6,23 +6,52 @@
 #include "engine/device/PrivateFile.h"
 
 namespace cloud {
+namespace {
 
 using nlohmann::json;
+
+std::filesystem::path SetAsideFile(const std::filesystem::path& file) {
+    return file.string() + ".damaged";
+}
+
+std::vector<KeptWrite> Parse(const std::string& text) {
+    std::vector<KeptWrite> writes;
+    const json stored = json::parse(text);
+    for (const json& write : stored.at("writes")) {
+        writes.push_back(
+            {write.at("target").get<std::string>(), write.at("body").get<std::string>(), write.value("account", "")});
+    }
+    return writes;
+}
+
+std::string Dump(const std::vector<KeptWrite>& writes) {
+    json list = json::array();
+    for (const KeptWrite& write : writes)
+        list.push_back({{"target", write.target}, {"body", write.body}, {"account", write.account}});
+    return json{{"writes", list}}.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+}  // namespace
+
+bool KeptWrite::BelongsTo(const std::string& uid) const {
+    if (!account.empty() || uid.empty()) return account == uid;
+    const std::string segment = "/" + uid;
+    for (size_t at = target.find(segment); at != target.npos; at = target.find(segment, at + 1)) {
+        const size_t end = at + segment.size();
+        if (end == target.size() || target[end] == '/' || target[end] == '?') return true;
+    }
+    return false;
+}
 
 std::vector<KeptWrite> ReadKeptWrites(const std::filesystem::path& file) {
     const std::optional<std::string> text = engine::ReadPrivateFile(file);
     if (!text) return {};
-    std::vector<KeptWrite> writes;
     try {
-        const json stored = json::parse(*text);
-        for (const json& write : stored.at("writes")) {
-            writes.push_back({write.at("target").get<std::string>(), write.at("body").get<std::string>()});
-        }
-        return writes;
+        return Parse(*text);
     } catch (const std::exception& error) {
         engine::Log::Error("{} is damaged and was set aside: {}", file.string(), error.what());
         std::error_code ignored;
-        std::filesystem::rename(file, file.string() + ".damaged", ignored);
+        std::filesystem::rename(file, SetAsideFile(file), ignored);
         return {};
     }
 }
@@ -33,9 +62,21 @@ bool WriteKeptWrites(const std::filesystem::path& file, const std::vector<KeptWr
         std::filesystem::remove(file, failed);
         return !failed;
     }
-    json list = json::array();
-    for (const KeptWrite& write : writes) list.push_back({{"target", write.target}, {"body", write.body}});
-    return engine::WritePrivateFile(file, json{{"writes", list}}.dump(-1, ' ', false, json::error_handler_t::replace));
+    return engine::WritePrivateFile(file, Dump(writes));
+}
+
+void SetAsideKeptWrites(const std::filesystem::path& file, const std::vector<KeptWrite>& writes) {
+    std::vector<KeptWrite> all;
+    if (const std::optional<std::string> text = engine::ReadPrivateFile(SetAsideFile(file))) {
+        try {
+            all = Parse(*text);
+        } catch (const std::exception&) {
+            // What was there is no use to anybody now.
+        }
+    }
+    all.insert(all.end(), writes.begin(), writes.end());
+    if (!engine::WritePrivateFile(SetAsideFile(file), Dump(all)))
+        engine::Log::Error("cannot write {}", SetAsideFile(file).string());
 }
 
 }  // namespace cloud

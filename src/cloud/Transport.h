@@ -24,13 +24,18 @@ struct Response {
     static constexpr int Stale = 412;
     static constexpr int SignedInElsewhere = 423;
     static constexpr int TooManyTries = 429;
+    // The device had no room to keep what must be settled later, so nothing was sent: the action is over, and the
+    // player is to be told that the device is full.
+    static constexpr int NoRoom = -1;
 
-    // HTTP's status, or 0 when no answer came; the body then says why.
+    // HTTP's status, 0 when no answer came, or NoRoom; the body then says why.
     int status = 0;
     std::string body;
     std::string etag;
 
     bool Ok() const { return status >= 200 && status < 300; }
+    // What sending again may cure: no answer, a limit on tries, or trouble on the far side.
+    bool IsPassing() const { return status == 0 || status == TooManyTries || status >= 500; }
 };
 
 class Transport {

@@ -1,11 +1,13 @@
 #include "cloud/Client.h"
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "TempFolder.h"
 #include "WorldTest.h"
 #include "cloud/EventStream.h"
 #include "cloud/ServerAddress.h"
+#include "engine/device/PrivateFile.h"
 
 namespace {
 
@@ -70,9 +72,9 @@ class ClientTest : public WorldTest {
 protected:
     ~ClientTest() override { peer.answersByItself = true; }
 
-    void SignIn(const std::string& token) {
+    void SignIn(const std::string& token, const std::string& uid = "u") {
         client->accounts.SignInWithCode("code", [](const Response&, const std::string&) {});
-        peer.Answer(peer.requests.size() - 1, {200, R"({"uid": "u", "token": ")" + token + "\"}"});
+        peer.Answer(peer.requests.size() - 1, {200, fmt::format(R"({{"uid": "{}", "token": "{}"}})", uid, token)});
     }
 
     Peer peer;
@@ -172,7 +174,7 @@ TEST_F(ClientTest, UnsentWritesOutliveTheClientAndWaitForTheNextRunToSendThem) {
     EXPECT_EQ(client->database.LeftoversOf({"db", "c"}), std::vector<std::string>{"c"});
     EXPECT_TRUE(peer.requests.empty());
     client->database.Put({"db", "a/b"}, "b", {});
-    client->SendLeftovers();
+    client->SendLeftovers([](const KeptWrite&) { return true; });
     peer.Answer(0);
     peer.Answer(1);
     EXPECT_EQ(peer.Bodies(), (std::vector<std::string>{"b", "c"}));
@@ -198,6 +200,66 @@ TEST_F(ClientTest, ASignInWaitsForEarlierWritesAndLaterOnesCarryItsToken) {
 
     EXPECT_EQ(peer.Header(1, "Authorization"), "Bearer first");
     EXPECT_EQ(peer.Header(3, "Authorization"), "Bearer second");
+}
+
+TEST_F(ClientTest, AKeptWriteWaitsForItsOwnAccountWhoeverSignsInBetween) {
+    const TempFolder folder;
+    const auto file = folder.path / "unsent.json";
+    // An older game kept its writes without their account.
+    std::ofstream(file) << R"({"writes": [{"target": "/db/db/UserData/ann/Coin", "body": "5"},
+                                          {"target": "/db/db/UserData/annie", "body": "6"}]})";
+    client.reset();
+    client.emplace(std::make_unique<FakeTransport>(peer), file);
+    SignIn("ann's", "ann");
+    EXPECT_EQ(client->Leftovers().size(), 1u);
+    client->DropLeftovers();
+    client->database.Put({"db", "UserData/ann"}, "1", {});
+    client->database.Put({"db", "UserData/ann/Medal"}, "2", {});
+    peer.Answer(peer.requests.size() - 1, {503});
+
+    // The sign-in does not wait behind them, and they are sent with no other token.
+    SignIn("bea's", "bea");
+    EXPECT_FALSE(Client::HasUnsent());
+    EXPECT_TRUE(client->Leftovers().empty());
+    client->database.Put({"db", "UserData/bea"}, "3", {});
+    peer.Answer(peer.requests.size() - 1);
+    World::Run(Client::LongestResendDelay);
+    EXPECT_EQ(peer.Bodies().back(), "3");
+
+    client.reset();
+    client.emplace(std::make_unique<FakeTransport>(peer), file);
+    SignIn("bea's", "bea");
+    EXPECT_TRUE(client->Leftovers().empty());
+    SignIn("ann's again", "ann");
+    const auto leftovers = client->Leftovers();
+    ASSERT_EQ(leftovers.size(), 2u);
+    EXPECT_EQ(leftovers[0].account, "ann");
+    client->SendLeftovers([](const KeptWrite& write) { return write.body != "2"; });
+    peer.Answer(peer.requests.size() - 1);
+    EXPECT_EQ(peer.requests.back().body, "1");
+    EXPECT_EQ(peer.Header(peer.requests.size() - 1, "Authorization"), "Bearer ann's again");
+    EXPECT_EQ(ReadKeptWrites(file.string() + ".damaged"),
+              (std::vector<KeptWrite>{{"/db/db/UserData/ann/Medal", "2", "ann"}}));
+    // The older one of another name waits still.
+    client.reset();
+    EXPECT_EQ(ReadKeptWrites(file), (std::vector<KeptWrite>{{"/db/db/UserData/annie", "6", ""}}));
+}
+
+TEST_F(ClientTest, AKeptWriteThatTheDeviceHasNoRoomToKeepIsNotSent) {
+    const TempFolder folder;
+    client.reset();
+    client.emplace(std::make_unique<FakeTransport>(peer), folder.path / "unsent.json");
+    engine::SetDeviceFull(true);
+    std::vector<int> heard;
+    client->database.Put({"db", "a"}, "1", [&](const Response& response) { heard.push_back(response.status); });
+    client->database.Put(
+        {"db", "b"}, "2", [&](const Response& response) { heard.push_back(response.status); }, "t");
+    engine::SetDeviceFull(false);
+    World::Run(0.1f);
+    peer.Answer(0);
+
+    EXPECT_EQ(heard, (std::vector{Response::NoRoom, 200}));
+    EXPECT_EQ(peer.Bodies(), std::vector<std::string>{"2"});
 }
 
 TEST_F(ClientTest, QuittingSendsWhatIsQueuedButCallsNobodyBack) {

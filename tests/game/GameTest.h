@@ -13,7 +13,8 @@
 // Starts at the sign-in buttons.
 class GameTest : public testing::Test {
 protected:
-    explicit GameTest(bool skipTutorial = true) : driver(Options(skipTutorial)) {}
+    // `now` in epoch milliseconds, or the driver's usual noon.
+    explicit GameTest(bool skipTutorial = true, std::optional<double> now = {}) : driver(Options(skipTutorial, now)) {}
     void TearDown() override { EXPECT_EQ(driver.Faults(), std::vector<std::string>()); }
 
     // Throws when the command fails.
@@ -42,8 +43,9 @@ protected:
     launch::Driver driver;
 
 private:
-    static launch::DriverOptions Options(bool skipTutorial) {
+    static launch::DriverOptions Options(bool skipTutorial, std::optional<double> now) {
         launch::DriverOptions options;
+        options.now = now;
         options.scene = "Login";
         options.skipTutorial = skipTutorial;
         return options;

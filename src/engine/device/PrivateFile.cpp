@@ -6,6 +6,11 @@
 #include <fstream>
 
 namespace engine {
+namespace {
+
+bool deviceFull = false;
+
+}  // namespace
 
 std::optional<std::string> ReadPrivateFile(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
@@ -14,6 +19,7 @@ std::optional<std::string> ReadPrivateFile(const std::filesystem::path& file) {
 }
 
 bool WritePrivateFile(const std::filesystem::path& file, std::string_view text) {
+    if (deviceFull) return false;
     std::string draft = file.string() + ".XXXXXX";
     const int descriptor = mkstemp(draft.data());
     if (descriptor < 0) return false;
@@ -22,6 +28,10 @@ bool WritePrivateFile(const std::filesystem::path& file, std::string_view text) 
     if (written && rename(draft.c_str(), file.c_str()) == 0) return true;
     unlink(draft.c_str());
     return false;
+}
+
+void SetDeviceFull(bool full) {
+    deviceFull = full;
 }
 
 }  // namespace engine

@@ -14,4 +14,7 @@ std::optional<std::string> ReadPrivateFile(const std::filesystem::path& file);
 // Only this user can read the result, and a crash leaves either the old file or the new one. False when it failed.
 bool WritePrivateFile(const std::filesystem::path& file, std::string_view text);
 
+// While set, every write fails as on a device that is full, so that a game can be tried that way.
+void SetDeviceFull(bool full);
+
 }  // namespace engine

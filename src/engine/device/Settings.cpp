@@ -15,6 +15,7 @@ struct Store {
     json values = json::object();
     std::filesystem::path file;
     bool changed = false;
+    bool failing = false;
 } store;
 
 const json& Get(std::string_view key) {
@@ -29,7 +30,7 @@ void Set(std::string_view key, json value) {
     stored = std::move(value);
 }
 
-const PhaseHook save(Phase::Layout, Settings::Save);
+const PhaseHook save(Phase::Layout, [] { Settings::Save(); });
 const PhaseHook forget(Phase::WorldEnd, [] {
     Settings::Save();
     store = {};
@@ -51,10 +52,14 @@ void Settings::Open(std::filesystem::path file) {
     std::filesystem::rename(store.file, store.file.string() + ".damaged", ignored);
 }
 
-void Settings::Save() {
-    if (!std::exchange(store.changed, false) || store.file.empty()) return;
-    if (!WritePrivateFile(store.file, store.values.dump(2, ' ', false, json::error_handler_t::replace) + '\n'))
-        Log::Fault("cannot write {}", store.file.string());
+bool Settings::Save() {
+    if (!store.changed || store.file.empty()) return true;
+    store.changed =
+        !WritePrivateFile(store.file, store.values.dump(2, ' ', false, json::error_handler_t::replace) + '\n');
+    // A full device says so once, however often it is tried.
+    if (store.changed && !std::exchange(store.failing, true)) Log::Error("cannot write {}", store.file.string());
+    if (!store.changed) store.failing = false;
+    return !store.changed;
 }
 
 std::string Settings::GetString(std::string_view key, std::string fallback) {

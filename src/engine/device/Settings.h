@@ -14,8 +14,8 @@ public:
     // Replaces what is in memory; changes are from now on written at the end of their step, whole or not at all, and
     // for this user's eyes only. A damaged file is set aside as FILE.damaged.
     static void Open(std::filesystem::path file);
-    // Writes the changes now.
-    static void Save();
+    // Writes the changes now. False when the device could not take them; they are tried again at the end of the step.
+    static bool Save();
 
     static std::string GetString(std::string_view key, std::string fallback = "");
     static int GetInt(std::string_view key, int fallback = 0);

@@ -1,6 +1,7 @@
 // The other side: the embedded store as its operator sees it, and the network on the way there.
 #include "backend/Backend.h"
 #include "engine/core/Time.h"
+#include "engine/device/PrivateFile.h"
 #include "launch/drive/Command.h"
 
 namespace launch {
@@ -41,6 +42,13 @@ const Command net("net", [](Driver& driver, Words& words) -> Json {
     } else {
         driver.network.up = what == "up";
     }
+    words.End();
+    return {};
+});
+
+// The device's own room for its files.
+const Command disk("disk", [](Driver&, Words& words) -> Json {
+    engine::SetDeviceFull(words.Choice({"full", "free"}) == "full");
     words.End();
     return {};
 });

@@ -105,11 +105,12 @@ TEST_F(DatabaseTest, ASaveThatFailsIsKeptUntilItIsStoredUnlessAnotherDeviceHasSi
             Do(R"(db put unique-static-a UserData/$uid/LastLoginTimeStamp "1798804900000")");
             Do("db put unique-static-a UserData/$uid/Coin 77");
         }
-        // Without a network the game starts again at the sign-in, which the player taps once it is back.
+        // Without a network the game waits at the sign-in, and signs in by itself once it is back.
         Do("restart");
         if (!driver.network.up) {
+            Do("wait 5");
+            Do("expect not button SignInAnonymous");
             Do("net up");
-            Do("click SignInAnonymous");
         }
         Do("until scene Main");
         Settle();

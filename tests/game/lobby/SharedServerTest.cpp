@@ -86,6 +86,26 @@ TEST_F(SharedServerTest, ASaveThatAnOldDeviceKeptDoesNotOverwriteWhatANewerOnePl
     EXPECT_EQ(Player().Coin, 77);
 }
 
+TEST_F(SharedServerTest, ASaveWaitsForItsOwnAccountWhileAGuestPlaysInBetween) {
+    options.data = File("first-device");
+    device.emplace(options);
+    Play({"click SignInSocial", "wait 0.5", "type dee", "key Return", "type hunter2", "click CreateAccount",
+          "until scene Main", "click buttonSetting", "click buttonSignOut", "net down"});
+    Player().Coin = 450;
+    Player().UploadData();
+    device->Wait(2);
+    device.reset();
+
+    device.emplace(options);
+    Play({"click SignInAnonymous", "until scene Main"});
+    EXPECT_EQ(Player().Coin, 100);
+    Play({"click buttonSetting", "click buttonSignIn", "wait 0.5", "type dee", "key Return", "type hunter2",
+          "key Return", "until scene Login", "until scene Main"});
+    ASSERT_TRUE(device->StepUntil([] { return !cloud::Client::HasUnsent(); }, 60));
+    Play({"restart", "until scene Main"});
+    EXPECT_EQ(Player().Coin, 450);
+}
+
 TEST_F(SharedServerTest, ASignInElsewhereDuringTheBootEndsItInLogout) {
     options.data = File("first-device");
     Join();

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/app/popups/UIPopupAccount.h"
 #include "game/app/sound/SoundManager.h"
+#include "game/app/text/LocalizationManager.h"
 #include "game/data/UserDataManager.h"
 #include "game/data/record/Callback.h"
 #include "game/data/tables/LocalDataBase.h"
@@ -15,6 +16,8 @@ namespace game {
 namespace {
 
 constexpr const char* methodSetting = "PrevLoginMethod";
+// Seconds between tries while the network is away.
+constexpr float retryDelay = 1;
 
 cloud::Accounts& Accounts() {
     return cloud::Client::Current().accounts;
@@ -38,7 +41,10 @@ void LoginManager::OnFirstFrame() {
     LocalDataBase::RollToolTip();
     texPLoadingToolTip->text = LocalDataBase::GetToolTip();
     SoundManager::PlayBGM("BGM_Title", false, false);
+    SignInAsBefore();
+}
 
+void LoginManager::SignInAsBefore() {
     const std::string method = Settings::GetString(methodSetting);
     if (method == "Anonymous") {
         SignInAnonymous();
@@ -47,6 +53,17 @@ void LoginManager::OnFirstFrame() {
     } else {
         ShowButtons(true);
     }
+}
+
+bool LoginManager::WaitForNetwork(const cloud::Response& response) {
+    const std::string method = Settings::GetString(methodSetting);
+    if (!response.IsPassing() || (method != "Anonymous" && method != "Social")) return false;
+    ShowWaiting(true);
+    CallLater(retryDelay, [this] {
+        if (cloud::Client::IsReachable()) return SignInAsBefore();
+        WaitForNetwork({0});
+    });
+    return true;
 }
 
 void LoginManager::SignInAnonymous() {
@@ -61,8 +78,10 @@ void LoginManager::SignInSocial() {
 
 void LoginManager::SignInSocialAgain() {
     ShowButtons(false);
-    Accounts().AuthenticateAgain(
-        WhileAlive(this, [this](const cloud::Response&, const std::string& code) { SignInWithCode(code); }));
+    Accounts().AuthenticateAgain(WhileAlive(this, [this](const cloud::Response& response, const std::string& code) {
+        if (code.empty() && WaitForNetwork(response)) return;
+        SignInWithCode(code);
+    }));
 }
 
 void LoginManager::SignInWithCode(const std::string& code) {
@@ -74,12 +93,19 @@ void LoginManager::ShowButtons(bool shown) {
     for (const auto& choice : {buttonSignInGameServices, buttonSignInAnonymous, textPAnonymousWarning})
         choice->SetActive(shown);
     panelTempLoadingBar->SetActive(!shown);
+    ShowWaiting(false);
+}
+
+void LoginManager::ShowWaiting(bool waiting) {
+    panelTempLoadingBar->Find("amount")->Get<Text>()->text =
+        Localize(waiting ? "LOGIN_WaitingForNetwork" : "LOGIN_SigningIn");
 }
 
 cloud::Accounts::Done LoginManager::OnSignedIn(std::string method) {
     return WhileAlive(this, [this, method](const cloud::Response& response, const std::string& uid) {
         if (uid.empty()) {
             Log::Error("{} sign-in encountered an error: {}", method, cloud::ErrorOf(response));
+            if (WaitForNetwork(response)) return;
             return ShowButtons(true);
         }
         Log::Info("User signed in successfully: {} ({})", method, uid);

@@ -19,11 +19,17 @@ public:
 
 private:
     void OnFirstFrame() override;
+    // The way this device signed in last time, if it has.
+    void SignInAsBefore();
     // With the key that this device kept from the last time.
     void SignInSocialAgain();
+    // A device that has signed in before waits for the network, rather than offering a choice it has made.
+    bool WaitForNetwork(const cloud::Response& response);
     void SignInWithCode(const std::string& code);
     // The buttons and their warning, or else the stand-by bar.
     void ShowButtons(bool shown);
+    // What the stand-by bar says.
+    void ShowWaiting(bool waiting);
     cloud::Accounts::Done OnSignedIn(std::string method);
 
     Ref<Text> texPLoadingToolTip;

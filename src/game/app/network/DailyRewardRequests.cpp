@@ -4,9 +4,11 @@
 
 #include "engine/device/Device.h"
 #include "engine/device/Settings.h"
+#include "game/app/network/DeviceFull.h"
 #include "game/app/network/NetworkManager.h"
 #include "game/app/ui/UIPopup.h"
 #include "game/data/Player.h"
+#include "game/data/UserDataManager.h"
 #include "game/data/Util.h"
 #include "game/economy/grants/IAPResponse.h"
 #include "game/economy/grants/RewardOpenDataManager.h"
@@ -17,13 +19,19 @@ namespace {
 
 constexpr double dayLength = 86'400'000;
 
-// A claim is kept on this device from its sending until the record that holds its grant is stored, so that claiming
-// again after a lost answer or a lost save gets that answer and not a refusal. An older game kept only the id.
-constexpr const char* claimSetting = "DailyRewardClaim";
+// A claim is kept on this device from before its sending until the record that holds its grant is stored, so that
+// claiming again after a lost answer or a lost save gets that answer and not a refusal. It belongs to the account that
+// made it, and waits for it. An older game kept it for whoever signed in, or kept only the id.
+constexpr const char* claimPrefix = "DailyRewardClaim/";
+constexpr const char* olderClaimSetting = "DailyRewardClaim";
 constexpr const char* olderIdSetting = "DailyRewardRequestId";
 
 int Today() {
     return static_cast<int>(Util::GetCurrentTimeStamp() / dayLength);
+}
+
+std::string ClaimSetting() {
+    return claimPrefix + UserDataManager::AuthUID;
 }
 
 struct PendingClaim : JsonForm {
@@ -45,14 +53,15 @@ struct PendingClaim : JsonForm {
 
 std::optional<PendingClaim> Pending() {
     PendingClaim claim;
-    if (Settings::Has(claimSetting)) {
+    for (const std::string& setting : {ClaimSetting(), std::string(olderClaimSetting)}) {
+        if (!Settings::Has(setting)) continue;
         try {
-            claim.ReadJSON(Settings::GetString(claimSetting));
+            claim.ReadJSON(Settings::GetString(setting));
             return claim;
         } catch (const std::exception& error) {
             // Kept so, it would stop every calendar and every claim for good.
             Log::Error("the kept daily claim cannot be read, and is forgotten: {}", error.what());
-            Settings::Delete(claimSetting);
+            Settings::Delete(setting);
         }
     }
     if (!Settings::Has(olderIdSetting)) return std::nullopt;
@@ -63,8 +72,8 @@ std::optional<PendingClaim> Pending() {
 void Forget(const std::string& id) {
     const auto pending = Pending();
     if (!pending || pending->id != id) return;
-    Settings::Delete(claimSetting);
-    Settings::Delete(olderIdSetting);
+    for (const std::string& setting : {ClaimSetting(), std::string(olderClaimSetting), std::string(olderIdSetting)})
+        Settings::Delete(setting);
 }
 
 struct CalendarAnswer : JsonForm {
@@ -121,7 +130,13 @@ Task DailyRewardReceiveRequest::SendRequest() const {
         pending->place = NetworkManager::instance->DailyRewardIndex;
         pending->kind = kind;
         pending->type = type;
-        Settings::SetString(claimSetting, pending->ToJSON());
+        Settings::SetString(ClaimSetting(), pending->ToJSON());
+        // A claim whose id is lost could not be settled after a lost answer, so it is not made.
+        if (!Settings::Save()) {
+            Settings::Delete(ClaimSetting());
+            TellIfDeviceFull({cloud::Response::NoRoom});
+            return Task::Completed(false);
+        }
     }
     return Claim(pending->id, pending->day);
 }

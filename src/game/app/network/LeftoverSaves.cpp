@@ -5,6 +5,7 @@
 
 #include "cloud/Client.h"
 #include "engine/device/Settings.h"
+#include "game/data/Player.h"
 #include "game/data/UserDataManager.h"
 #include "game/data/databases/DBInstance.h"
 #include "game/data/databases/DBUniqueStatic.h"
@@ -13,11 +14,25 @@
 namespace game {
 namespace {
 
-constexpr const char* storedLoginSetting = "StoredLogin";
+constexpr const char* storedLoginPrefix = "StoredLogin/";
+// An older game noted one account's login alone, as "uid stamp".
+constexpr const char* olderStoredLoginSetting = "StoredLogin";
 
-// Whose record, and which login it carries.
-std::string LoginOf(const Json& stamp) {
-    return UserDataManager::AuthUID + " " + (stamp.is_string() ? stamp.get<std::string>() : "");
+bool droppedThisRun = false;
+
+std::string StampOf(const Json& stamp) {
+    return stamp.is_string() ? stamp.get<std::string>() : "";
+}
+
+std::string StoredLogin(const std::string& uid) {
+    const std::string key = storedLoginPrefix + uid;
+    if (Settings::Has(key)) return Settings::GetString(key);
+    const std::string older = Settings::GetString(olderStoredLoginSetting);
+    return older.starts_with(uid + " ") ? older.substr(uid.size() + 1) : "";
+}
+
+cloud::Node PlayerNode() {
+    return {DBInstance::Find(DBUniqueStatic::Name), DBUniqueStatic::PlayerPath()};
 }
 
 }  // namespace
@@ -26,31 +41,55 @@ Task LeftoverSaves::Settle() {
     cloud::Client& client = cloud::Client::Current();
     if (client.Leftovers().empty()) return Task::Completed(true);
 
-    const cloud::Node record{DBInstance::Find(DBUniqueStatic::Name), DBUniqueStatic::PlayerPath()};
+    const cloud::Node record = PlayerNode();
     // A save of the record that was stored though its answer was lost is this device's own login too.
-    std::set<std::string> ownLogins{Settings::GetString(storedLoginSetting)};
+    std::set<std::string> ownLogins{StoredLogin(UserDataManager::AuthUID)};
     for (const std::string& body : client.database.LeftoversOf(record)) {
         const Json save = Json::parse(body, nullptr, false);
-        if (save.is_object()) ownLogins.insert(LoginOf(save.value("LastLoginTimeStamp", Json())));
+        if (save.is_object()) ownLogins.insert(StampOf(save.value("LastLoginTimeStamp", Json())));
     }
     const Task task;
     client.database.Get({record.instance, record.path + "/LastLoginTimeStamp"}, [task, ownLogins](const auto& answer) {
         if (!answer.Ok()) return task.Complete(false);
         cloud::Client& client = cloud::Client::Current();
-        if (ownLogins.contains(LoginOf(Json::parse(answer.body, nullptr, false)))) {
-            client.SendLeftovers();
+        if (ownLogins.contains(StampOf(Json::parse(answer.body, nullptr, false)))) {
+            client.SendLeftovers(IsOwnWrite);
         } else {
             Log::Warning("another device has signed in since, so {} saves of an earlier run are dropped",
                          client.Leftovers().size());
             client.DropLeftovers();
+            droppedThisRun = true;
         }
         task.Complete(true);
     });
     return task;
 }
 
-void LeftoverSaves::NoteStoredLogin(const std::string& stamp) {
-    Settings::SetString(storedLoginSetting, LoginOf(stamp));
+void LeftoverSaves::NoteStoredLogin(const std::string& uid, const std::string& stamp) {
+    Settings::SetString(storedLoginPrefix + uid, stamp);
+}
+
+bool LeftoverSaves::IsOwnWrite(const cloud::KeptWrite& write) {
+    const Json body = Json::parse(write.body, nullptr, false);
+    if (body.is_discarded()) return false;
+    const std::string record = cloud::Database::TargetOf(PlayerNode());
+    if (!write.target.starts_with(record)) return true;
+    const std::string inside = write.target.substr(record.size());
+    if (!inside.empty() && inside.front() != '/') return true;
+    // Laid into a record that reads, it must leave one that reads.
+    Json whole = Json::parse(Player().ToJSON());
+    try {
+        whole[Json::json_pointer(inside)] = body;
+        UserData::FromJSON(whole.dump());
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("{} would not leave a player's record: {}", write.target, error.what());
+        return false;
+    }
+}
+
+bool LeftoverSaves::TakeDroppedNotice() {
+    return std::exchange(droppedThisRun, false);
 }
 
 }  // namespace game

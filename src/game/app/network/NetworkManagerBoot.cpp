@@ -11,6 +11,7 @@
 #include "game/app/services/SupportManager.h"
 #include "game/app/ui/UIPopup.h"
 #include "game/data/Player.h"
+#include "game/data/UserDataManager.h"
 #include "game/data/Util.h"
 #include "game/data/databases/DBCommonDynamic.h"
 #include "game/data/databases/DBCommonStatic.h"
@@ -67,7 +68,8 @@ void NetworkManager::Step0() {
     AddTask(CloudFunction::DownloadDateData(StopBoot("BOOT_FailTime")));
     AddTask(index.DownloadVersionData(StopBoot("BOOT_FailVersion")));
     AddTask(index.UserIndex.DownloadData({}, StopBoot("BOOT_FailAccount"), Absent));
-    AddTask(LeftoverSaves::Settle(), false, {}, StopBoot("BOOT_FailRecord"));
+    // Nothing is read of the record here but its login, so a failure is the server's.
+    AddTask(LeftoverSaves::Settle(), false, {}, StopBoot("BOOT_FailNetwork"));
     ContinueWith(&NetworkManager::Step1);
 }
 
@@ -99,11 +101,11 @@ void NetworkManager::Step2() {
     DBUniqueStatic& own = *DBUniqueStatic::instance;
     const auto onFound = [] {
         DBUniqueStatic::instance->HasUserData = true;
-        LeftoverSaves::NoteStoredLogin(Player().LastLoginTimeStamp);
+        LeftoverSaves::NoteStoredLogin(UserDataManager::AuthUID, Player().LastLoginTimeStamp);
         QuestManager::instance->DownloadLocalData();
     };
     AddTask(own.UserData.DownloadData(onFound, StopBootReading(own.UserData, "BOOT_FailRecord"),
-                                      [] { LeftoverSaves::NoteStoredLogin(""); }));
+                                      [] { LeftoverSaves::NoteStoredLogin(UserDataManager::AuthUID, ""); }));
     AddTask(own.DownloadRewardData(false));
     AddTask(own.DownloadRewardData(true));
     AddTask(own.DownloadShopData());
@@ -139,10 +141,7 @@ void NetworkManager::Step3() {
 
     Player().StampLogin();
     Player().DeviceID = Device::Id();
-    Player().UploadData(WhileAlive(this, [this, stamp = Player().LastLoginTimeStamp] {
-        LeftoverSaves::NoteStoredLogin(stamp);
-        WatchDeviceId();
-    }));
+    Player().UploadData(WhileAlive(this, [this] { WatchDeviceId(); }));
     LoadingManager::instance->MoveSceneMain(false, lastStepProgress, false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/device/Device.h"
+#include "game/app/network/LeftoverSaves.h"
 #include "game/data/UserDataManager.h"
 #include "game/data/Util.h"
 #include "game/data/databases/DBUniqueStatic.h"
@@ -120,6 +121,14 @@ bool UserData::HasOpenedRankBox(int rank, bool premium) const {
 void UserData::StampLogin() {
     LastLoginTimeStamp = Util::TimeStampText(Util::GetCurrentTimeStamp());
     LastLoginTimeStamp2 = Util::LoginDateText(Util::GetCurrentDateTime());
+}
+
+Task UserData::UploadData(Callback onSuccess, Callback onFail) {
+    const auto noted = [uid = UserDataManager::AuthUID, stamp = LastLoginTimeStamp, onSuccess] {
+        LeftoverSaves::NoteStoredLogin(uid, stamp);
+        if (onSuccess) onSuccess();
+    };
+    return NetworkData::UploadData(noted, onFail);
 }
 
 void UserData::AddMissingCards() {

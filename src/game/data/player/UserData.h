@@ -48,6 +48,9 @@ public:
     // Gives each collectable head that has none a card, not owned.
     void AddMissingCards();
 
+    // Once it is stored, the device knows the login stamp that the stored record carries, whichever save stored it.
+    Task UploadData(Callback onSuccess = {}, Callback onFail = {}) override;
+
     game::MessageData MessageData;
     int FreeWingCount = 0;
     // The device that signed in last.

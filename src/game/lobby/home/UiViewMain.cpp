@@ -2,6 +2,7 @@
 
 #include "engine/device/Settings.h"
 #include "game/app/loading/LoadingManager.h"
+#include "game/app/network/LeftoverSaves.h"
 #include "game/app/network/NetworkManager.h"
 #include "game/app/text/Format.h"
 #include "game/app/text/LocalizationManager.h"
@@ -94,6 +95,7 @@ void UiViewMain::OnFirstFrame() {
     UpdateContent();
     CallLater(GreetingDelay, [this] {
         greeted = true;
+        if (LeftoverSaves::TakeDroppedNotice()) Toast("TOAST_SavesReplaced");
         UpdateEvent();
     });
     ResumeTutorial();
