@@ -5,6 +5,7 @@
 #include "backend/Refusal.h"
 #include "backend/Text.h"
 #include "backend/accounts/Secrets.h"
+#include "backend/database/Watches.h"
 
 namespace backend {
 namespace {
@@ -159,6 +160,7 @@ void Accounts::EndSignIns(const std::string& uid) {
         if (!transaction.One("SELECT uid FROM accounts WHERE uid = $1", {uid}))
             throw Refusal(Status::NotFound, "there is no such player");
         transaction.Run("DELETE FROM tokens WHERE uid = $1", {uid});
+        EndWatches(transaction, uid);
         transaction.Run("DELETE FROM device_keys WHERE name IN (SELECT name FROM logins WHERE uid = $1)", {uid});
     });
 }

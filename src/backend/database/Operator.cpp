@@ -6,6 +6,7 @@
 #include "backend/Refusal.h"
 #include "backend/database/Records.h"
 #include "backend/database/Tree.h"
+#include "backend/database/Watches.h"
 
 namespace backend {
 namespace {
@@ -15,6 +16,7 @@ void ApplyBan(Transaction& transaction, const std::string& uid, const Json& reco
     const std::string reason = record.contains("BanReason") ? TextField(record, "BanReason", 0, 1024) : "";
     transaction.Run("UPDATE accounts SET banned = $2, ban_reason = $3 WHERE uid = $1", {uid, int{banned}, reason});
     if (!banned) return;
+    EndWatches(transaction, uid);
     transaction.Run("DELETE FROM boards WHERE uid = $1", {uid});
     // The newest sign-in stays, so that the game can read the record and show the ban.
     transaction.Run("DELETE FROM tokens WHERE uid = $1 AND sign_in < (SELECT sign_ins FROM accounts WHERE uid = $1)",
