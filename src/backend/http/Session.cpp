@@ -7,7 +7,6 @@
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
-#include <deque>
 
 #include "backend/Text.h"
 
@@ -58,7 +57,7 @@ awaitable<Watch> OpenWatch(Backend& backend, const Request& request, const Liste
 
 // What a watch has yet to send. The values are those that the backend shares among all watchers of the node.
 struct Unsent {
-    std::deque<std::shared_ptr<const std::string>> values;
+    std::vector<std::shared_ptr<const std::string>> values;
     std::size_t bytes = 0;
     // By the backend, or for want of a reader.
     bool ended = false;
