@@ -133,13 +133,18 @@ void MeasureWatches() {
     const ServerProcess server(folder.path, TlsOptions(folder));
     const int idle = ResidentMegabytes(server.id);
     std::deque<Wire> wires;
-    while (wires.size() < 10'000) {
+    for (const Stopwatch opening; wires.size() < 10'000 && opening.Seconds() < 120;) {
         Wire& wire = wires.emplace_back(server.port, true);
         wire.SignIn(std::to_string(wires.size()));
         if (wire.Watch().empty()) throw std::runtime_error("a watch was refused");
     }
-    fmt::print("{} players watching over HTTPS: {} MB resident ({} MB with none)\n", wires.size(),
-               ResidentMegabytes(server.id), idle);
+    const std::size_t watching = wires.size();
+    const int open = ResidentMegabytes(server.id);
+    wires.clear();
+    // The server gives memory back once watches have stopped ending for a while.
+    std::this_thread::sleep_for(std::chrono::seconds(6));
+    fmt::print("{} players watching over HTTPS: {} MB resident, {} MB once they have closed ({} MB with none)\n",
+               watching, open, ResidentMegabytes(server.id), idle);
 }
 
 void MeasureHandshakes() {

@@ -110,9 +110,11 @@ struct Backend::Services {
         if (request.body.size() > maxBodyBytes) throw Refusal(Status::TooLarge, "the body is over 256 KiB");
         const Target target(request.target);
         const std::string& path = target.path;
+        // Refuses an address that a proxy wrote and that cannot be read, before any call is counted.
+        OriginOf(request);
 
         if (path == "/healthz") {
-            RequireMethod(request, "GET");
+            if (request.method != "HEAD") RequireMethod(request, "GET");
             store->Read([](Sql& sql) { sql.Run("SELECT version FROM schema_version"); });
             if (!store->TakesWrites()) return Response::Error(503, "the store cannot take writes");
             return {};

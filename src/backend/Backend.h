@@ -34,8 +34,9 @@ struct Watch {
     std::shared_ptr<void> subscription;
 };
 
-// Gets the watched node as JSON text. It must be quick and must not call the backend or end its own watch.
-using Listener = std::function<void(const std::string& json)>;
+// Gets the watched node as JSON text, which all watchers of the node share, or null once the backend has ended the
+// watch, as when the player's sign-in has ended. It must be quick and must not call the backend or end its own watch.
+using Listener = std::function<void(const std::shared_ptr<const std::string>& json)>;
 
 // Every call may come from any thread, and blocks until what it wrote is on disk.
 class Backend {

@@ -50,9 +50,12 @@ std::shared_ptr<void> EmbeddedTransport::Watch(cloud::Request request, OnValue o
     std::erase_if(watches, [](const auto& each) { return each.expired(); });
     watches.push_back(held);
     AskBackend([this, request = ForBackend(std::move(request)), weak = std::weak_ptr(held)] {
-        const auto listener = [this, weak](const std::string& json) {
+        const auto listener = [this, weak](const std::shared_ptr<const std::string>& json) {
             TellGame([weak, json] {
-                if (const auto watch = weak.lock()) watch->onValue(json);
+                const auto watch = weak.lock();
+                if (!watch) return;
+                if (json) return watch->onValue(*json);
+                watch->onEnd({cloud::Response::Unauthorized, R"({"error": "the sign-in has ended"})"});
             });
         };
         TellGame([weak, opened = backend.OpenWatch(request, listener)] {

@@ -37,11 +37,24 @@ Reply Player::Call(const std::string& call, json body, Headers headers) const {
 }
 
 Watcher::Watcher(const Player& player, const std::string& node, Headers headers) {
-    watch =
-        player.backend->OpenWatch(player.Signed("GET", "/db/" + node, "", headers), [this](const std::string& value) {
-            const std::lock_guard lock(mutex);
-            reports.push_back(json::parse(value));
-        });
+    watch = player.backend->OpenWatch(player.Signed("GET", "/db/" + node, "", headers), [this](const auto& value) {
+        const std::lock_guard lock(mutex);
+        if (value) {
+            reports.push_back(json::parse(*value));
+        } else {
+            ended = true;
+        }
+    });
+}
+
+json Watcher::ReportsUntilEnd() {
+    json seen = "not ended";
+    Eventually([&] {
+        const std::lock_guard lock(mutex);
+        if (ended) seen = reports;
+        return ended;
+    });
+    return seen;
 }
 
 json Watcher::ReportsUpTo(const json& last) {

@@ -50,10 +50,13 @@ public:
     int Status() const { return watch.response.status; }
     // Waits until the last report is this value, then gives them all.
     json ReportsUpTo(const json& last);
+    // Waits until the backend has ended the watch, then gives every report.
+    json ReportsUntilEnd();
 
 private:
     std::mutex mutex;
     json reports = json::array();
+    bool ended = false;
     Watch watch;
 };
 

@@ -391,6 +391,54 @@ TEST(OlderStore, IsBroughtUpToDateAndKeepsItsRecords) {
     EXPECT_EQ(json::parse(backend.Get("common-dynamic", "1/BossRankData/2").body).size(), 1);
 }
 
+// What an operator checking a backup runs, with SQLite alone.
+std::string CheckedByStockTools(const std::filesystem::path& file) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    std::string result;
+    char* error = nullptr;
+    const auto collect = [](void* into, int, char** columns, char**) {
+        *static_cast<std::string*>(into) += columns[0];
+        return 0;
+    };
+    if (sqlite3_exec(database, "PRAGMA integrity_check", collect, &result, &error) != SQLITE_OK) result = error;
+    sqlite3_free(error);
+    sqlite3_close(database);
+    return result;
+}
+
+TEST(SqliteFile, NeedsNoCollationOfItsOwnAndAnOlderOneLosesIt) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder.path / "quarnel.db";
+    const Options options{BuildFolder() / "content", folder.path};
+    std::string uid;
+    {
+        Backend backend(options);
+        const Player ann = Player::SignIn(backend, "ann");
+        uid = ann.uid;
+        ASSERT_EQ(ann.Put(ann.Record(), {{"Coin", 7}}), 200);
+    }
+    EXPECT_EQ(CheckedByStockTools(file), "ok");
+
+    // Declared as older servers declared them, in a collation of their own with the same order.
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database,
+                           R"(PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql,
+                              'name TEXT NOT NULL', 'name TEXT COLLATE "C" NOT NULL')
+                              WHERE name IN ('records', 'boss_clears'))",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+    ASSERT_NE(CheckedByStockTools(file), "ok");
+
+    Backend backend(options);
+    const Player ann = Player::SignIn(backend, "ann");
+    EXPECT_EQ(ann.uid, uid);
+    EXPECT_EQ(ann.Get(ann.Record() + "/Coin").body, 7);
+    EXPECT_EQ(CheckedByStockTools(file), "ok");
+}
+
 TEST(LostPostgres, GivesUnavailableAndThenResumes) {
     Cluster cluster;
     const TempFolder folder;

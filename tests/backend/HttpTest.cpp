@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "backend/Backend.h"
+#include "backend/accounts/Limits.h"
 #include "backend/http/Server.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Wire.h"
@@ -92,34 +93,26 @@ TEST_P(Http, HostileRequestsGetAClearAnswer) {
         {post + "Content-Length: 99999999999\r\n\r\n", 413},
         {post + "Content-Length: 1000000\r\n\r\n" + std::string(1'000'000, ' '), 413},
         {chunked + "40001\r\n" + std::string(0x40001, ' '), 413},
+        {post + "Content-Length: 10485760\r\n\r\n" + std::string(10 << 20, ' '), 413},
         {chunked + "1;" + std::string(100'000, 'x'), 431},
         {post + "Cookie: " + std::string(100'000, 'x') + "\r\n\r\n", 431},
     };
     for (const auto& [bytes, status] : requests) {
         Wire wire = Connect();
-        wire.Send(bytes);
+        EXPECT_TRUE(wire.Send(bytes)) << bytes.substr(0, 80);
         EXPECT_EQ(wire.Receive().status, status) << bytes.substr(0, 80);
         EXPECT_TRUE(wire.Ends());
     }
     EXPECT_EQ(Connect().Call("GET", "/healthz").status, 200);
 }
 
-TEST_P(Http, OnlySoManyHandshakesAreUnderWayAtOnce) {
+TEST_P(Http, AFullHouseOfHandshakesMakesRoomByClosingTheOldest) {
     Start({.handshakes = 2});
     // To a TLS server, a connection that says nothing is a handshake that has not finished.
     std::array<std::optional<Wire>, 2> silent;
     for (auto& wire : silent) wire.emplace(server->Port());
-    const auto healthy = [&] {
-        try {
-            return Connect().Call("GET", "/healthz").status == 200;
-        } catch (const std::runtime_error&) {
-            return false;
-        }
-    };
-    EXPECT_EQ(healthy(), !GetParam());
-    silent[0].reset();
-    EXPECT_TRUE(Eventually(healthy));
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(healthy());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Connect().Call("GET", "/healthz").status, 200);
+    EXPECT_TRUE(silent[0]->Ends());
 }
 
 TEST_P(Http, SilentAndDrippingCallersAreCutOff) {
@@ -129,6 +122,51 @@ TEST_P(Http, SilentAndDrippingCallersAreCutOff) {
     dripping.Send("POST /auth/anonymous HTTP/1.1\r\nContent-Length: 200000\r\n\r\n");
     EXPECT_TRUE(Eventually([&] { return !dripping.Send(" "); }));
     EXPECT_TRUE(silent.Ends());
+}
+
+TEST_P(Http, ACallerThatHasSentNothingIsCutOffSooner) {
+    Start({.patience = 60s, .silence = 300ms});
+    Wire silent(server->Port());
+    Wire speaking = Connect();
+    const std::string request = "GET /healthz HTTP/1.1\r\n\r\n";
+    speaking.Send(request.substr(0, 1));
+    EXPECT_TRUE(silent.Ends());
+    speaking.Send(request.substr(1));
+    EXPECT_EQ(speaking.Receive().status, 200);
+}
+
+TEST_P(Http, HeadAsksForTheHealthWithoutABody) {
+    Start();
+    Wire wire = Connect();
+    wire.Send("HEAD /healthz HTTP/1.1\r\nConnection: close\r\n\r\n");
+    EXPECT_TRUE(wire.ReadUntil("\r\n").ends_with(" 200 OK"));
+    EXPECT_NE(wire.ReadUntil("\r\n\r\n").find("Content-Length: 2"), std::string::npos);
+    EXPECT_TRUE(wire.Ends());
+}
+
+// What a proxy on this machine says of its caller, in the forms that proxies write.
+TEST(ForwardedAddress, IsReadWithPortsAndBracketsAndRefusedWhenUnreadable) {
+    const TempFolder folder;
+    Backend backend({BuildFolder() / "content", folder.path});
+    const auto signUp = [&](const std::string& forwarded, int device) {
+        const std::string body = fmt::format(R"({{"installKey": "{:.<32}"}})", device);
+        return backend.Handle({"POST", "/auth/anonymous", {{"X-Forwarded-For", forwarded}}, body, "127.0.0.1"}).status;
+    };
+    for (int device = 0; device < 30; ++device) ASSERT_EQ(signUp("10.0.0.1, 198.51.100.11:4433", device), 200);
+    EXPECT_EQ(signUp("198.51.100.11", 30), 429);
+    EXPECT_EQ(signUp("198.51.100.12:4433", 31), 200);
+    for (const char* unreadable : {"unknown", "198.51.100.11:x", "[198.51.100.11]", "[2001:db8::1"}) {
+        EXPECT_EQ(signUp(unreadable, 32), 400) << unreadable;
+    }
+
+    const auto origin = [](std::string forwarded) {
+        return OriginOf({"GET", "/", {{"X-Forwarded-For", std::move(forwarded)}}, "", "::1"});
+    };
+    for (const char* same : {"[2001:db8::1]", "[2001:db8::1]:443", "2001:db8::1:2", "for-me, 2001:db8::7"}) {
+        EXPECT_EQ(origin(same), origin("2001:db8::1")) << same;
+    }
+    EXPECT_NE(origin("[2001:db8:0:1::1]:443"), origin("2001:db8::1"));
+    EXPECT_EQ(origin("127.0.0.1:80"), origin("[::1]"));
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ TEST_F(ServerProgram, AnOperatorReadsAndWritesBesideARunningServer) {
               std::pair(0, std::string("{\"LatestVersion\":\"1.0.21\"}\n")));
 
     EXPECT_EQ(Command({"signout", wire.uid}).first, 0);
+    EXPECT_TRUE(wire.Ends());
     Wire reader(server.port);
     reader.token = wire.token;
     EXPECT_EQ(reader.Call("GET", wire.Record()).status, 401);

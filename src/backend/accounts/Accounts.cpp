@@ -5,6 +5,7 @@
 #include "backend/Refusal.h"
 #include "backend/Text.h"
 #include "backend/accounts/Secrets.h"
+#include "backend/database/Watches.h"
 
 namespace backend {
 namespace {
@@ -30,6 +31,7 @@ void EndSignIns(Transaction& transaction, const std::string& uid, Ending ending)
             "DELETE FROM tokens WHERE uid = $1 AND sign_in < (SELECT sign_ins FROM accounts WHERE uid = $1)", {uid});
     }
     transaction.Run("DELETE FROM codes WHERE name IN (SELECT name FROM logins WHERE uid = $1)", {uid});
+    EndWatches(transaction, uid);
 }
 
 Json Accounts::SignInAnonymously(const Json& body, const std::string& origin) {

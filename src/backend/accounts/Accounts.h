@@ -14,7 +14,8 @@ namespace backend {
 // A ban leaves the newest sign-in, so that the game can still read the record and show why; an operator's sign-out
 // ends every one, and the device keys too, so that a device needs its password to sign in again.
 enum class Ending { Ban, SignOut };
-// Everything that ends a player's sign-ins goes through here. Codes that were issued and not yet used end too.
+// Everything that ends a player's sign-ins goes through here. Codes that were issued and not yet used end too, and so
+// do the player's watches.
 void EndSignIns(Transaction& transaction, const std::string& uid, Ending ending);
 
 class Accounts {

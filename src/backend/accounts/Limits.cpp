@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 
 #include "backend/Refusal.h"
+#include "backend/Text.h"
 
 namespace backend {
 namespace {
@@ -21,6 +22,30 @@ std::string Network(const std::string& address) {
     return bytes[0] == 127 ? "" : std::string(bytes, 4);
 }
 
+bool IsPort(std::string_view text) {
+    const auto port = WholeNumber(text);
+    return port && *port <= 65535;
+}
+
+// The host of an address as proxies write it: IPv4 with or without a port, IPv6 bare or in brackets, and then with
+// or without one. Empty when it is none of these.
+std::string ForwardedHost(std::string_view address) {
+    if (address.starts_with('[')) {
+        const std::size_t end = address.find(']');
+        const std::string_view rest = address.substr(std::min(end, address.size() - 1) + 1);
+        if (end == std::string_view::npos || !(rest.empty() || (rest.starts_with(':') && IsPort(rest.substr(1))))) {
+            return "";
+        }
+        const std::string_view host = address.substr(1, end - 1);
+        return host.find(':') == std::string_view::npos ? "" : std::string(host);
+    }
+    const std::size_t colon = address.find(':');
+    if (colon == std::string_view::npos || address.find(':', colon + 1) != std::string_view::npos) {
+        return std::string(address);
+    }
+    return IsPort(address.substr(colon + 1)) ? std::string(address.substr(0, colon)) : "";
+}
+
 }  // namespace
 
 std::string OriginOf(const Request& request) {
@@ -30,7 +55,9 @@ std::string OriginOf(const Request& request) {
     // A proxy appends what it saw; anything before that is the caller's own claim.
     const std::string_view forwarded = request.Header("X-Forwarded-For");
     if (forwarded.empty()) return "";
-    const std::string origin = Network(std::string(forwarded.substr(forwarded.find_last_of(", ") + 1)));
+    const std::string origin = Network(ForwardedHost(forwarded.substr(forwarded.find_last_of(", \t") + 1)));
+    // Such callers cannot be told apart, and so would share one allowance.
+    if (origin == "unknown") throw Refusal(Status::Malformed, "the proxy's X-Forwarded-For cannot be read");
     return origin.empty() ? "forwarded" : origin;
 }
 

@@ -12,7 +12,7 @@
 namespace backend {
 
 // Who a request is counted against. Empty, and so exempt, for this machine itself, unless it is a proxy that forwards
-// an address; nobody else is believed about that.
+// an address; nobody else is believed about that. Refuses a forwarded address that cannot be read.
 std::string OriginOf(const Request& request);
 
 // Allows each key so many tries in a period.

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <ranges>
 
 #include "backend/Message.h"
 #include "backend/Refusal.h"
@@ -42,7 +41,11 @@ std::string TextOrNull(std::optional<Row> row) {
 PackedRecord::PackedRecord(const Place& place, const Json& outline, std::string json)
     : path(place.record), text(std::move(json)) {
     if (text.size() > maxBodyBytes) throw Refusal(Status::TooLarge, "the record would be over 256 KiB");
-    if (place.kind == RecordKind::Player) watched = NodeAt(outline, Path{std::string(watchedKey)}).dump();
+    if (place.kind == RecordKind::Player) {
+        watched = NodeAt(outline, Path{std::string(watchedKey)}).dump();
+        // Every watcher may hold a few of these unsent, and every server reads it afresh at each change.
+        if (watched.size() > maxDeviceIdBytes + 2) throw Refusal(Status::Malformed, "a DeviceID is a short text");
+    }
     if (place.kind == RecordKind::RankingEntry || place.kind == RecordKind::BossClear) {
         const Json& medals = NodeAt(outline, scoreKeys);
         score = medals.is_number_integer() ? medals.get<std::int64_t>() : 0;
@@ -127,8 +130,8 @@ std::string LoadLast(Sql& sql, const Path& branch, Order order, int count, const
     std::ranges::sort(children, greater);
 
     std::vector<std::string> pairs;
-    for (const Child& child : children | std::views::reverse) {
-        pairs.push_back(fmt::format("[\"{}\",{}]", KeyOf(child.name), child.value));
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        pairs.push_back(fmt::format("[\"{}\",{}]", KeyOf(child->name), child->value));
     }
     return fmt::format("[{}]", fmt::join(pairs, ","));
 }

@@ -9,6 +9,8 @@ namespace backend {
 
 // The one node that can be watched: it tells a device that another has taken the account over.
 inline constexpr std::string_view watchedKey = "DeviceID";
+// The game's own are 32 characters.
+inline constexpr std::size_t maxDeviceIdBytes = 128;
 // What rankings can be ordered by, besides their keys.
 inline const Path scoreKeys{"UserDataMin", "Medal"};
 

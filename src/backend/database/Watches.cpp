@@ -1,5 +1,8 @@
 #include "backend/database/Watches.h"
 
+#include <algorithm>
+#include <set>
+
 #include "backend/Refusal.h"
 #include "backend/database/Records.h"
 
@@ -7,11 +10,13 @@ namespace backend {
 
 struct Watches::Watcher {
     Path record;
+    std::string uid;
+    std::int64_t signIn = 0;
     std::vector<std::shared_ptr<void>> places;
     std::mutex mutex;
     // Empty once the watch has ended.
     Listener listener;
-    std::string lastSent;
+    std::shared_ptr<const std::string> lastSent;
 };
 
 Watches::Watches(Store& store) : store(store) {
@@ -30,6 +35,8 @@ std::shared_ptr<void> Watches::Open(const Caller& caller, const std::string& ori
     }
     const auto watcher = std::make_shared<Watcher>();
     watcher->record = place.record;
+    watcher->uid = caller.uid;
+    watcher->signIn = caller.signIn;
     watcher->listener = std::move(listener);
     if (!origin.empty()) watcher->places = {byOrigin.Take(origin), byAccount.Take(caller.uid)};
 
@@ -44,28 +51,54 @@ std::shared_ptr<void> Watches::Open(const Caller& caller, const std::string& ori
         const std::lock_guard lock(mutex);
         watchers.erase(entry);
     });
-    Refresh(*watcher);
+    Refresh({watcher});
     return subscription;
 }
 
 void Watches::OnChange(const std::string& topic) {
-    std::vector<std::shared_ptr<Watcher>> concerned;
+    std::map<std::string, Watchers> concerned;
     {
         const std::lock_guard lock(mutex);
         auto [entry, end] = topic.empty() ? std::pair(watchers.begin(), watchers.end()) : watchers.equal_range(topic);
-        for (; entry != end; ++entry) concerned.push_back(entry->second);
+        for (; entry != end; ++entry) concerned[entry->first].push_back(entry->second);
     }
-    for (const auto& watcher : concerned) Refresh(*watcher);
+    for (auto& [record, each] : concerned) Refresh(std::move(each));
 }
 
-void Watches::Refresh(Watcher& watcher) {
-    const std::lock_guard lock(watcher.mutex);
-    if (!watcher.listener) return;
+// Each watcher's lock is held from the read to the report, so that a later read is never reported first. They are
+// taken in one order everywhere.
+void Watches::Refresh(Watchers concerned) {
+    std::ranges::sort(concerned);
+    std::vector<std::unique_lock<std::mutex>> locks;
+    for (const auto& watcher : concerned) locks.emplace_back(watcher->mutex);
+    std::erase_if(concerned, [](const auto& watcher) { return !watcher->listener; });
+    if (concerned.empty()) return;
+
+    const Watcher& any = *concerned.front();
     std::string value;
-    store.Read([&](Sql& sql) { value = LoadWatched(sql, watcher.record); });
-    if (value == watcher.lastSent) return;
-    watcher.lastSent = std::move(value);
-    watcher.listener(watcher.lastSent);
+    std::set<std::int64_t> signIns;
+    // The account is read after the value, so a value written after a sign-out is never taken for one before it.
+    store.Read([&](Sql& sql) {
+        value = LoadWatched(sql, any.record);
+        for (const Row& row : sql.Run("SELECT sign_in FROM tokens JOIN accounts USING (uid) "
+                                      "WHERE uid = $1 AND banned = 0",
+                                      {any.uid})) {
+            signIns.insert(row.Number(0));
+        }
+    });
+    const auto shared = std::make_shared<const std::string>(std::move(value));
+    for (const auto& watcher : concerned) {
+        if (!signIns.contains(watcher->signIn)) {
+            std::exchange(watcher->listener, nullptr)(nullptr);
+        } else if (!watcher->lastSent || *watcher->lastSent != *shared) {
+            watcher->lastSent = shared;
+            watcher->listener(shared);
+        }
+    }
+}
+
+void EndWatches(Transaction& transaction, const std::string& uid) {
+    transaction.Announce(Join(PlayerRecord(uid)));
 }
 
 }  // namespace backend

@@ -1,5 +1,6 @@
-// The watches that are open on this server. The store says which record changed; each watcher of it then reads the
-// value afresh, so it always ends on the newest one however the announcements arrive.
+// The watches that are open on this server. The store says which record changed; the watchers of it then get the value
+// read afresh, once for all of them, so they always end on the newest one however the announcements arrive. A watch
+// lasts as long as the sign-in that opened it.
 #pragma once
 
 #include <map>
@@ -23,9 +24,11 @@ public:
 
 private:
     struct Watcher;
+    using Watchers = std::vector<std::shared_ptr<Watcher>>;
 
     void OnChange(const std::string& topic);
-    void Refresh(Watcher& watcher);
+    // The watchers of one record.
+    void Refresh(Watchers concerned);
 
     Store& store;
     OpenLimit byOrigin{100};
@@ -33,5 +36,9 @@ private:
     std::mutex mutex;
     std::multimap<std::string, std::shared_ptr<Watcher>> watchers;
 };
+
+// Every transaction that ends sign-ins of a player, or bans them, calls this, so that each server ends their watches
+// once it commits.
+void EndWatches(Transaction& transaction, const std::string& uid);
 
 }  // namespace backend

@@ -2,6 +2,7 @@
 
 #include <openssl/err.h>
 
+#include <boost/asio/post.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/use_awaitable.hpp>
 
@@ -45,6 +46,15 @@ Channel::Channel(tcp::socket accepted, SSL_CTX* context) : socket(std::move(acce
 
 void Channel::Allow(std::chrono::milliseconds time) {
     SetAlarm(time, &Channel::Cut);
+}
+
+void Channel::Drop() {
+    asio::post(socket.get_executor(), [self = shared_from_this()] { self->Cut(); });
+}
+
+awaitable<void> Channel::Hear() {
+    co_await socket.async_wait(tcp::socket::wait_read, asio::use_awaitable);
+    heard = true;
 }
 
 awaitable<void> Channel::Read(std::string& buffer) {

@@ -4,6 +4,7 @@
 
 #include <openssl/ssl.h>
 
+#include <atomic>
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -34,6 +35,13 @@ public:
 
     // The connection is cut when this time is up, unless a new one has been set by then.
     void Allow(std::chrono::milliseconds time);
+    // Cuts the connection soon, from any thread.
+    void Drop();
+
+    // Returns once the peer has sent something, or hung up.
+    awaitable<void> Hear();
+    // Whether the peer has sent anything yet. Asked from any thread.
+    bool Heard() const { return heard; }
 
     // Appends at least one byte.
     awaitable<void> Read(std::string& buffer);
@@ -66,6 +74,7 @@ private:
     // Null once the alarm has gone off.
     void (Channel::*alarmAction)() = nullptr;
     bool sleeping = false;
+    std::atomic<bool> heard = false;
 };
 
 }  // namespace backend

@@ -7,6 +7,7 @@
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <csignal>
+#include <list>
 #include <thread>
 
 #include "backend/Text.h"
@@ -20,8 +21,9 @@ namespace {
 constexpr int workerThreads = 96;
 constexpr int connectionsPerOrigin = 500;
 constexpr int handshakesPerOrigin = 32;
-// Glibc keeps what the handshakes freed for its own later use; it is given back to the system after this many.
-constexpr int handshakesBetweenTrims = 256;
+// Glibc keeps what handshakes and watches freed for its own later use. It is given back to the system once they stop
+// ending for a while, or after this many.
+constexpr int endingsBetweenTrims = 256;
 constexpr auto trimInterval = std::chrono::seconds(2);
 
 // One thread and the connections that it serves.
@@ -55,7 +57,9 @@ tcp::endpoint Resolve(const std::string& listen) {
 class Server::Acceptor {
 public:
     Acceptor(Backend& backend, const ServerOptions& options)
-        : allHandshakes(options.handshakes), setting{backend, workers.get_executor(), options.patience} {
+        : allHandshakes(options.handshakes),
+          setting{backend, workers.get_executor(), std::min(options.silence, options.patience), options.patience,
+                  watchesEnded} {
         endpoint = Resolve(options.listen);
         if (!options.certificate.empty()) {
             tls = LoadTls(options.certificate, options.key);
@@ -67,7 +71,7 @@ public:
         listening = tcp::acceptor(door.context, endpoint);
         endpoint = listening.local_endpoint();
         Accept();
-        if (tls) TrimNow();
+        TrimNow();
         door.Start();
         for (Loop& loop : loops) loop.Start();
     }
@@ -102,38 +106,73 @@ private:
         const auto place = origin.empty() ? nullptr : connections.Take(origin);
         const auto home = socket.get_executor();
         auto channel = std::make_shared<Channel>(std::move(socket), tls.get());
-        if (tls) channel->HoldDuringHandshake(HandshakePlaces(origin));
+        if (tls) channel->HoldDuringHandshake(HandshakePlaces(origin, channel));
         asio::co_spawn(home, Converse(std::move(channel), address, setting), [place](std::exception_ptr) {});
     } catch (const std::exception&) {
         // The caller has gone already, or has too many connections or handshakes; either way this one closes.
     }
 
-    std::shared_ptr<void> HandshakePlaces(const std::string& origin) {
-        std::vector<std::shared_ptr<void>> places{allHandshakes.Take("")};
-        if (!origin.empty()) places.push_back(handshakesByOrigin.Take(origin));
-        return {new auto(std::move(places)), [this](auto* ended) {
+    std::shared_ptr<void> HandshakePlaces(const std::string& origin, const std::shared_ptr<Channel>& channel) {
+        auto place = origin.empty() ? nullptr : handshakesByOrigin.Take(origin);
+        // Let go only once the mutex is, since the last hold on a channel ends its handshake too.
+        std::vector<std::shared_ptr<Channel>> held;
+        const std::lock_guard lock(handshakesMutex);
+        if (handshakesUnderWay >= allHandshakes) DropOldestHandshake(held);
+        ++handshakesUnderWay;
+        const auto entry = handshakes.insert(handshakes.end(), {channel});
+        return {new auto(std::move(place)), [this, entry](auto* ended) {
                     delete ended;
-                    ++handshakesEnded;
+                    const std::lock_guard lock(handshakesMutex);
+                    if (!entry->dropped) --handshakesUnderWay;
+                    handshakes.erase(entry);
+                    ++endings;
                 }};
+    }
+
+    // The caller holds the mutex, and lets go of the channels after it.
+    void DropOldestHandshake(std::vector<std::shared_ptr<Channel>>& held) {
+        const auto live = [](const Handshake& handshake) { return !handshake.dropped; };
+        auto oldest = std::ranges::find_if(handshakes, [&](const Handshake& handshake) {
+            return live(handshake) && held.emplace_back(handshake.channel.lock()) && !held.back()->Heard();
+        });
+        if (oldest == handshakes.end()) oldest = std::ranges::find_if(handshakes, live);
+        oldest->dropped = true;
+        --handshakesUnderWay;
+        if (const auto& channel = held.emplace_back(oldest->channel.lock())) channel->Drop();
     }
 
     // Runs on the door's loop.
     void TrimNow() {
-        if (const std::uint64_t ended = handshakesEnded; ended - handshakesAtTrim >= handshakesBetweenTrims) {
-            handshakesAtTrim = ended;
+        const std::uint64_t ended = endings + watchesEnded;
+        if (ended != endedAtTrim && (ended - endedAtTrim >= endingsBetweenTrims || ended == endedAtLastLook)) {
+            endedAtTrim = ended;
             malloc_trim(0);
         }
+        endedAtLastLook = ended;
         trim.expires_after(trimInterval);
         trim.async_wait([this](boost::system::error_code error) {
             if (!error) TrimNow();
         });
     }
 
+    struct Handshake {
+        std::weak_ptr<Channel> channel;
+        // Closing, and no longer counted.
+        bool dropped = false;
+    };
+
     OpenLimit connections{connectionsPerOrigin};
-    OpenLimit allHandshakes;
     OpenLimit handshakesByOrigin{handshakesPerOrigin};
-    std::atomic<std::uint64_t> handshakesEnded = 0;
-    std::uint64_t handshakesAtTrim = 0;
+    const int allHandshakes;
+    std::mutex handshakesMutex;
+    // Oldest first.
+    std::list<Handshake> handshakes;
+    int handshakesUnderWay = 0;
+    // Of handshakes and of watches.
+    std::atomic<std::uint64_t> endings = 0;
+    std::atomic<std::uint64_t> watchesEnded = 0;
+    std::uint64_t endedAtTrim = 0;
+    std::uint64_t endedAtLastLook = 0;
     asio::thread_pool workers{workerThreads};
     const SessionSetting setting;
     std::array<Loop, 3> loops;

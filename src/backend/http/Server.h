@@ -19,8 +19,11 @@ struct ServerOptions {
     std::filesystem::path key;
     // How long a caller may take over a handshake, over a whole request, or over taking an answer.
     std::chrono::milliseconds patience{10'000};
-    // How many TLS handshakes may be under way at once. Each holds some 50 KB until it ends, so a connection beyond
-    // these, or beyond a share of them for one address, is closed at once.
+    // How long a new connection may stay silent.
+    std::chrono::milliseconds silence{2'000};
+    // How many TLS handshakes may be under way at once. Each holds some 50 KB until it ends. A connection beyond a
+    // share of them for one address is closed at once; one beyond all of them closes the oldest, preferring one that
+    // has sent nothing.
     int handshakes = 1024;
 };
 

@@ -21,7 +21,11 @@ constexpr auto lingerTime = 2s;
 // Keeps proxies from closing a quiet watch, and lets both ends notice a dead one.
 constexpr auto pingInterval = 15s;
 constexpr std::size_t maxHeaderBytes = 8 * 1024;
-constexpr std::size_t maxUnsentEventBytes = 4 * maxBodyBytes;
+// A watch that has this much to send and does not take it is closed, as its caller is not reading.
+constexpr std::size_t maxUnsentBytes = 64 * 1024;
+// What a caller may still send after its answer, so that the answer arrives before the connection closes: the whole
+// body of a request refused for its size, for one.
+constexpr std::size_t maxDrainedBytes = 32 << 20;
 
 // A request that is not HTTP, or too much of it.
 struct Unreadable {
@@ -51,12 +55,22 @@ awaitable<Watch> OpenWatch(Backend& backend, const Request& request, const Liste
     co_return backend.OpenWatch(request, listener);
 }
 
+// What a watch has yet to send. The values are those that the backend shares among all watchers of the node.
+struct Unsent {
+    std::vector<std::shared_ptr<const std::string>> values;
+    std::size_t bytes = 0;
+    // By the backend, or for want of a reader.
+    bool ended = false;
+};
+
 class Session {
 public:
     Session(std::shared_ptr<Channel> channel, std::string address, const SessionSetting& setting)
         : channel(std::move(channel)), address(std::move(address)), setting(setting) {}
 
     awaitable<void> Run() {
+        channel->Allow(setting.silence);
+        co_await channel->Hear();
         channel->Allow(setting.patience);
         while (keepAlive) {
             Request request;
@@ -122,28 +136,37 @@ private:
 
     // Returns only when the watch is refused.
     awaitable<Response> Stream(const Request& request) {
-        const auto events = std::make_shared<std::string>();
-        const Listener listener = Forwarder(co_await asio::this_coro::executor, events);
+        const auto unsent = std::make_shared<Unsent>();
+        const Listener listener = Forwarder(co_await asio::this_coro::executor, unsent);
         const Watch watch = co_await asio::co_spawn(setting.workers, OpenWatch(setting.backend, request, listener),
                                                     asio::use_awaitable);
         if (!watch.subscription) co_return watch.response;
+        const std::shared_ptr<void> ending(nullptr, [this](void*) { ++setting.watchesEnded; });
 
         co_await Send(
             "HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nCache-Control: no-store\r\n"
             "X-Accel-Buffering: no\r\nConnection: close\r\n\r\n");
-        while (events->size() <= maxUnsentEventBytes) {
-            if (events->empty()) co_await channel->Sleep(pingInterval);
-            const std::string next = events->empty() ? ": ping\n\n" : std::exchange(*events, {});
+        while (true) {
+            if (unsent->values.empty() && !unsent->ended) co_await channel->Sleep(pingInterval);
+            if (unsent->ended) throw ConnectionLost();
+            std::string next = unsent->values.empty() ? ": ping\n\n" : "";
+            for (const auto& value : unsent->values) next += fmt::format("data: {}\n\n", *value);
+            unsent->values.clear();
+            unsent->bytes = 0;
             co_await Send(next);
         }
-        throw ConnectionLost();
     }
 
     // The listener is called on the store's threads, and hands each value over to the connection's.
-    Listener Forwarder(asio::any_io_executor home, std::shared_ptr<std::string> events) const {
-        return [home, events, weak = std::weak_ptr(channel)](const std::string& json) {
-            asio::post(home, [events, weak, json] {
-                if (events->size() <= maxUnsentEventBytes) *events += "data: " + json + "\n\n";
+    Listener Forwarder(asio::any_io_executor home, std::shared_ptr<Unsent> unsent) const {
+        return [home, unsent, weak = std::weak_ptr(channel)](const std::shared_ptr<const std::string>& json) {
+            asio::post(home, [unsent, weak, json] {
+                if (!json || unsent->bytes > maxUnsentBytes) {
+                    unsent->ended = true;
+                } else {
+                    unsent->values.push_back(json);
+                    unsent->bytes += json->size();
+                }
                 if (const auto channel = weak.lock()) channel->Wake();
             });
         };
@@ -153,7 +176,7 @@ private:
     awaitable<void> Linger() {
         channel->EndSending();
         channel->Allow(lingerTime);
-        for (std::size_t drained = 0; drained < 16 * maxBodyBytes; drained += input.size()) {
+        for (std::size_t drained = 0; drained < maxDrainedBytes; drained += input.size()) {
             input.clear();
             co_await channel->Read(input);
         }

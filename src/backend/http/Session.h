@@ -10,7 +10,11 @@ struct SessionSetting {
     Backend& backend;
     // Where calls into the backend run, since they block.
     asio::any_io_executor workers;
+    // For a caller who has sent nothing yet, and then for each request and each answer.
+    std::chrono::milliseconds silence;
     std::chrono::milliseconds patience;
+    // Counts the watches that have ended, so that the server can give their memory back.
+    std::atomic<std::uint64_t>& watchesEnded;
 };
 
 // The channel's executor must run on one thread. Ends by throwing when the connection is lost.

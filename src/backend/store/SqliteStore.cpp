@@ -2,6 +2,7 @@
 // group, so that many callers share each wait for the disk.
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -17,9 +18,18 @@
 namespace backend {
 namespace {
 
+// The statements ask for plain byte order as PostgreSQL spells it. SQLite's own BINARY is that already, and a stored
+// collation of the store's own would keep stock tools from checking the file.
+constexpr std::string_view byteOrder = R"( COLLATE "C")";
+
 int CompareBytes(void*, int sizeA, const void* a, int sizeB, const void* b) {
     return std::string_view(static_cast<const char*>(a), sizeA)
         .compare({static_cast<const char*>(b), std::size_t(sizeB)});
+}
+
+std::string WithoutByteOrder(std::string text) {
+    for (std::size_t at; (at = text.find(byteOrder)) != std::string::npos;) text.erase(at, byteOrder.size());
+    return text;
 }
 
 class SqliteConnection : public Transaction {
@@ -30,8 +40,33 @@ public:
         database.reset(opened);
         if (result != SQLITE_OK) throw StoreUnavailable("cannot open " + file.string());
         sqlite3_busy_timeout(opened, 5000);
-        sqlite3_create_collation(opened, "C", SQLITE_UTF8, nullptr, CompareBytes);
         Run("PRAGMA cache_size = -8192");
+    }
+
+    // Older stores declared their keys in a collation of their own. Its order is BINARY's, so each such table is
+    // copied whole under the plain declaration, with its indexes, in one transaction.
+    void DropOwnCollation() {
+        const std::vector<Row> tables =
+            Run(R"(SELECT name, sql FROM sqlite_master WHERE type = 'table' AND sql LIKE '%COLLATE "C"%')");
+        if (tables.empty()) return;
+        sqlite3_create_collation(database.get(), "C", SQLITE_UTF8, nullptr, CompareBytes);
+        std::string script = "BEGIN IMMEDIATE;";
+        for (const Row& table : tables) {
+            const std::string& name = table.Text(0);
+            script += fmt::format("ALTER TABLE {0} RENAME TO older_{0}; {1}; INSERT INTO {0} SELECT * FROM older_{0};",
+                                  name, WithoutByteOrder(table.Text(1)));
+            std::vector<Row> indexes =
+                Run("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = $1 AND sql IS NOT NULL", {name});
+            script += fmt::format("DROP TABLE older_{};", name);
+            for (const Row& index : indexes) script += WithoutByteOrder(index.Text(0)) + ';';
+        }
+        script += "COMMIT";
+        if (sqlite3_exec(database.get(), script.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            const StoreUnavailable failure(sqlite3_errmsg(database.get()));
+            Abandon();
+            throw failure;
+        }
+        sqlite3_create_collation(database.get(), "C", SQLITE_UTF8, nullptr, nullptr);
     }
 
     bool Reusable() const { return true; }
@@ -73,7 +108,7 @@ private:
     sqlite3_stmt* Prepare(Statement statement) {
         if (const auto found = statements.find(statement.text); found != statements.end()) return found->second.get();
         // SQLite numbers "$2" by where it first occurs, and "?2" by its digits.
-        std::string text = statement.text;
+        std::string text = WithoutByteOrder(statement.text);
         std::ranges::replace(text, '$', '?');
         constexpr std::string_view mark = "-- sqlite:";
         if (const std::size_t at = text.find(mark); at != std::string::npos) text.erase(at, mark.size());
@@ -111,6 +146,7 @@ public:
         writer.Run("PRAGMA temp_store = MEMORY");
 
         writer.Run("PRAGMA journal_size_limit = 67108864");
+        writer.DropOwnCollation();
         dataVersion = DataVersion();
         thread = std::jthread([this](std::stop_token stop) { WriteGroups(stop); });
     }
