@@ -185,7 +185,10 @@ TEST_F(KeptSavesTest, DroppedSavesAreToldOnceAfterTheLobbyOpens) {
     });
     Do("until scene Main");
     Do("until text \"another device\" 5");
+    // Nothing covers the word while it shows; then the day's offers follow.
     Do("wait 1");
+    Do("expect not popup DailyReward");
+    Do("until popup DailyReward 5");
     EXPECT_EQ(StoredPlayer()["Coin"], 100);
     Do("restart");
     Do("until scene Main");

@@ -15,6 +15,8 @@ public:
 
     // The text is already localized.
     static void PrintToast(std::string content);
+    // Seconds from a toast's start until it has gone.
+    static float ShowingTime() { return instance->tweenTime; }
 
 private:
     void Play();

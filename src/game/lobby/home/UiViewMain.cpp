@@ -94,11 +94,17 @@ void UiViewMain::OnFirstFrame() {
     NetworkManager::instance->EventOnDailyRewardList.Subscribe(this, [this] { OfferLateCalendar(); });
     UpdateContent();
     CallLater(GreetingDelay, [this] {
-        greeted = true;
-        if (LeftoverSaves::TakeDroppedNotice()) Toast("TOAST_SavesReplaced");
-        UpdateEvent();
+        if (!LeftoverSaves::TakeDroppedNotice()) return Greet();
+        // The calendar and the other offers wait until the word has been read, as they would cover it.
+        Toast("TOAST_SavesReplaced");
+        CallLater(ToastManager::ShowingTime(), [this] { Greet(); });
     });
     ResumeTutorial();
+}
+
+void UiViewMain::Greet() {
+    greeted = true;
+    UpdateEvent();
 }
 
 void UiViewMain::OfferLateCalendar() {

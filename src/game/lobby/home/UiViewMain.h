@@ -54,6 +54,8 @@ private:
     void Update() override;
 
     void ResumeTutorial();
+    // Offers what the day holds, the calendar first.
+    void Greet();
     // A calendar that lands after the greeting is offered at once when nothing covers the home screen.
     void OfferLateCalendar();
     void ShowBossTicket(bool held);
