@@ -68,6 +68,25 @@ std::string Differences(const nlohmann::json& one, const nlohmann::json& other, 
     return fmt::format("{}", fmt::join(differing, ", "));
 }
 
+// A run that ended left its reward, and maybe its box, to the lobby, which pays them at the next start as it would have
+// on leaving the run: the reward exactly, and the box as the server rolls it.
+void PayKeptReward(nlohmann::json& record, std::set<std::string>& allowed) {
+    if (record.contains("OwedRunItems")) {
+        allowed.insert({"OwedRunItems", "Coin", "Crystal", "Wing", "CardData", "SpecialCardReward"});
+    }
+    if (!record.contains("KeptRunReward")) return;
+    const nlohmann::json kept = record["KeptRunReward"];
+    record.erase("KeptRunReward");
+    const std::pair<const char*, const char*> payments[] = {{"Gold", "Coin"},
+                                                            {"Medal", "Medal"},
+                                                            {"CardReward", "CardReward"},
+                                                            {"PremiumCardReward", "PremiumCardReward"},
+                                                            {"LevelExp", "MMR"}};
+    for (const auto& [amount, key] : payments) record[key] = record.value(key, 0) + kept.value(amount, 0);
+    // The level follows the rating, and the medals are reported to the region.
+    allowed.insert({"Level", "UnreportedMedals", "MedalReport"});
+}
+
 void CheckBalances(const Json& record, const char* where) {
     for (const char* key : {"Coin", "Crystal", "Wing", "Medal", "FreeWingCount", "CardReward", "PremiumCardReward",
                             "SpecialCardReward"}) {
@@ -172,11 +191,13 @@ std::string Monkey::CheckNothingIsLost() {
             throw CommandError("{} after {:.0f} s the store differs from memory in {}", when, now, lost);
         return memory;
     };
-    const nlohmann::json before =
+    nlohmann::json before =
         ScreenPart::Of("scene") == "Main" ? compare("in the lobby") : AsStored(driver.Do("record")["record"]);
+    std::set<std::string> allowed = {"LastLoginTimeStamp", "LastLoginTimeStamp2"};
+    PayKeptReward(before, allowed);
     Do("restart");
     Settle();
-    return Differences(before, compare("after a restart"), {"LastLoginTimeStamp", "LastLoginTimeStamp2"});
+    return Differences(before, compare("after a restart"), allowed);
 }
 
 // Past the boot, with nothing left to send. A call that was made to fail before the network was mended may have stopped
