@@ -262,6 +262,23 @@ TEST_F(SuperHeadTest, CaptonLandsTheBestOfTheDistantEnemiesAtHisFeet) {
     EXPECT_EQ(prize->Position().y, 0);
 }
 
+// Even the highest merge level, listed first, is not the catch while a leader stands as near.
+TEST_F(SuperHeadTest, CaptonHooksALeaderOverAnyMergeLevelAtEveryCast) {
+    const auto capton = Ally(514, 4, 2);
+    const auto merged = Enemy(100, 4, 1, {LifeObjectBase::MaxMergeLevel + 1, 1, 1});
+    const auto leader = Enemy(500, 4, 3);
+    merged->NavMeshWarp(capton->Position() + Vec3(0, 0, -3));
+    leader->NavMeshWarp(capton->Position() + Vec3(0, 0, 3));
+    Start();
+    for (const auto& unit : SpawnManager::LifeObjectList) unit->StartInvincible();
+    for (int cast = 0; cast < 3; ++cast) {
+        Cast(capton);
+        EXPECT_EQ(capton->FindSkillTarget(), leader) << "cast " << cast;
+        FinishSkill(capton);
+        EXPECT_TRUE(leader->isInStun && !merged->isInStun) << "cast " << cast;
+    }
+}
+
 TEST_F(SuperHeadTest, BearonsRageKeepsHisSideInTheFightUntilItBurnsOut) {
     const auto bearon = Ally(515, 4, 2, {1, 2, 7});
     const auto foe = Enemy(100, 4, 2, {8, 1, 1});
