@@ -161,7 +161,9 @@ private:
     Rect anchors{Vec2(0.5f), Vec2(0.5f)};
     Vec2 pivot{0.5f};
     Vec2 sizeDelta{0};
+    // Both kept until the object or one of its ancestors moves: a bone deep in a model is asked for its rotation often.
     mutable Mat4 matrix{1};
+    mutable Quat worldRotation{1, 0, 0, 0};
     mutable bool matrixStale = true;
 };
 

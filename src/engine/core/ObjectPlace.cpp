@@ -10,7 +10,8 @@ Vec2 Object::AnchorPoint() const {
     return (anchors.min + anchors.Size() * pivot - parent->pivot) * parent->Size();
 }
 
-// A stale object's descendants are all stale already.
+// A stale object's descendants are all stale already. Setting what an object already has moves nothing, which spares a
+// model's bones when the unit under it stands still.
 void Object::Moved() {
     if (std::exchange(matrixStale, true)) return;
     for (const auto& child : children) child->Moved();
@@ -21,7 +22,11 @@ const Mat4& Object::Matrix() const {
         const glm::mat3 axes = glm::mat3_cast(rotation);
         matrix = Mat4(Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0),
                       Vec4(LocalPosition(), 1));
-        if (parent) matrix = parent->Matrix() * matrix;
+        worldRotation = rotation;
+        if (parent) {
+            matrix = parent->Matrix() * matrix;
+            worldRotation = parent->Rotation() * rotation;
+        }
         matrixStale = false;
     }
     return matrix;
@@ -32,18 +37,16 @@ Vec3 Object::LocalPosition() const {
 }
 
 void Object::SetLocalPosition(Vec3 value) {
-    offset = value - Vec3(AnchorPoint(), 0);
-    Moved();
+    const Vec3 from = value - Vec3(AnchorPoint(), 0);
+    if (std::exchange(offset, from) != from) Moved();
 }
 
 void Object::SetLocalRotation(Quat value) {
-    rotation = value;
-    Moved();
+    if (std::exchange(rotation, value) != value) Moved();
 }
 
 void Object::SetLocalScale(Vec3 value) {
-    scale = value;
-    Moved();
+    if (std::exchange(scale, value) != value) Moved();
 }
 
 void Object::SetPosition(Vec3 value) {
@@ -51,7 +54,8 @@ void Object::SetPosition(Vec3 value) {
 }
 
 Quat Object::Rotation() const {
-    return parent ? parent->Rotation() * rotation : rotation;
+    Matrix();
+    return worldRotation;
 }
 
 void Object::SetRotation(Quat value) {

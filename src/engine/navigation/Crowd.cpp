@@ -68,8 +68,8 @@ void Crowd::Prepare(NavAgent& agent, bool meshChanged) {
         agent.destination.reset();
         return Dismiss(agent);
     }
-    const bool isSeated =
-        agent.slot >= 0 && !meshChanged && walkers[agent.slot].position == OnFloor(agent.object->Position());
+    const bool isSeated = agent.slot >= 0 && (!meshChanged || KeepsItsPath(agent)) &&
+                          (walkers[agent.slot].position == OnFloor(agent.object->Position()) || Slide(agent));
     if (!isSeated && !Seat(agent)) return Dismiss(agent);
     Steer(walkers[agent.slot], *crowd->getEditableAgent(agent.slot));
 }
@@ -94,6 +94,24 @@ bool Crowd::Seat(NavAgent& agent) {
     steered.corridor.reset(spot->polygon, steered.npos);
     steered.boundary.reset();
     Halt(steered);
+    return true;
+}
+
+// A hole that comes or goes builds its tiles anew, and only what lay on them is lost.
+bool Crowd::KeepsItsPath(NavAgent& agent) {
+    return crowd->getEditableAgent(agent.slot)->corridor.isValid(MaxPath, &mesh.Query(), &mesh.Filter());
+}
+
+// Seating anew would find the polygon, the path and the walls all over again, for what is mostly a nudge of a few
+// centimetres by the game.
+bool Crowd::Slide(NavAgent& agent) {
+    const Vec2 position = OnFloor(agent.object->Position());
+    dtCrowdAgent& steered = *crowd->getEditableAgent(agent.slot);
+    const Vec3 point = AtHeight(position);
+    if (!steered.corridor.movePosition(&point.x, &mesh.Query(), &mesh.Filter())) return false;
+    if (glm::distance(FloorPoint(steered.corridor.getPos()), position) > OnMesh) return false;
+    std::copy_n(steered.corridor.getPos(), 3, steered.npos);
+    walkers[agent.slot].position = position;
     return true;
 }
 

@@ -34,6 +34,11 @@ private:
     void Prepare(NavAgent& agent, bool meshChanged);
     // Puts Detour's agent where the object is. One that stands off the mesh takes a step towards it instead.
     bool Seat(NavAgent& agent);
+    // Whether every polygon of its path is still there after the mesh has changed.
+    bool KeepsItsPath(NavAgent& agent);
+    // Moves Detour's agent along the mesh to where the object has been nudged, keeping its path. False when it cannot
+    // get there that way, and must be seated anew.
+    bool Slide(NavAgent& agent);
     void Dismiss(NavAgent& agent);
     void Steer(Walker& walker, dtCrowdAgent& steered);
     void Plan(dtCrowdAgent& steered, Vec2 destination) const;

@@ -13,7 +13,8 @@ namespace engine {
 namespace {
 
 constexpr float Cell = 0.3f;
-constexpr int TileCells = 24;
+// A hole that comes or goes builds anew the tiles under it, and a fight makes and moves holes all the time.
+constexpr int TileCells = 12;
 constexpr float TileSize = Cell * TileCells;
 constexpr int MaxHoles = 256;
 // The tile cache queues at most 64 tiles, and a unit's hole touches up to four.
@@ -164,7 +165,7 @@ dtNavMesh& NavMesh::Mesh() const {
     return parts->mesh;
 }
 
-const dtNavMeshQuery& NavMesh::Query() const {
+dtNavMeshQuery& NavMesh::Query() const {
     return parts->query;
 }
 

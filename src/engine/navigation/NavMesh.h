@@ -33,7 +33,8 @@ public:
     std::optional<Spot> Nearest(Vec2 point) const;
 
     dtNavMesh& Mesh() const;
-    const dtNavMeshQuery& Query() const;
+    // A query changes nothing but its own scratch space.
+    dtNavMeshQuery& Query() const;
     const dtQueryFilter& Filter() const;
 
 private:

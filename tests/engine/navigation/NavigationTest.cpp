@@ -103,6 +103,13 @@ TEST_F(NavigationTest, OutsideWritesAndWarpsAreAccepted) {
     World::Run(4);
     EXPECT_LT(glm::distance(unit.At(), Vec3(10, 0, 0)), 0.1f);
 
+    // A nudge into one that stands does not slide it there along the floor, nor leave it inside.
+    const Unit stander = Place({10, 0, 1.2f}, true);
+    World::Step();
+    unit.object->SetPosition({10, 0, 0.9f});
+    World::Run(1);
+    EXPECT_GT(glm::distance(unit.At(), stander.At()), 1);
+
     unit.agent->enabled = false;
     unit.agent->Warp({-5, 0, -5});
     unit.agent->enabled = true;

@@ -1,3 +1,4 @@
+#include "game/app/sound/SoundManager.h"
 #include "game/battle/FightTest.h"
 #include "game/battle/heads/super/_506Gunnon.h"
 #include "game/battle/stage/board/Panel.h"
@@ -120,6 +121,10 @@ TEST_F(SuperHeadTest, GunnonTradesUpAtEveryThirdAssistUntilTheRoundEnds) {
 }
 
 TEST_F(SuperHeadTest, GunnonsSplashBurstsOnEveryoneThatItHits) {
+    // Heard at once, the bursts would be a single sound; the game's sound manager would let only one through.
+    SoundManager::instance->object->Destroy();
+    World::Step();
+    Make("{with: SoundManager, soundDelay: 0}");
     const auto gunnon = Dummy(Ally(506, 3, 2));
     const UnitList victims{Dummy(Enemy(100, 4, 2)), Dummy(Enemy(100, 1, 1)), Dummy(Enemy(100, 1, 4))};
     victims[1]->NavMeshWarp(victims[0]->Position() + Vec3(0, 0, 1.5f));
@@ -139,6 +144,8 @@ TEST_F(SuperHeadTest, GunnonsSplashBurstsOnEveryoneThatItHits) {
         const auto isOnIt = [&](Vec3 burst) { return glm::length(Level(burst - victim->Position())) < 0.1f; };
         EXPECT_EQ(std::ranges::count_if(bursts, isOnIt), 1);
     }
+    World::Step();
+    EXPECT_EQ(std::ranges::count(Audio::RecentEffects(), "Hit_Explosion"), std::ssize(victims));
 }
 
 TEST_F(SuperHeadTest, BoomonHatchesABombThatGoesOffOnce) {
@@ -260,6 +267,23 @@ TEST_F(SuperHeadTest, CaptonLandsTheBestOfTheDistantEnemiesAtHisFeet) {
     EXPECT_TRUE(prize->isInStun);
     EXPECT_NEAR(capton->DistanceTo(*prize), 2.5f, 0.4f);
     EXPECT_EQ(prize->Position().y, 0);
+}
+
+// Even the highest merge level, listed first, is not the catch while a leader stands as near.
+TEST_F(SuperHeadTest, CaptonHooksALeaderOverAnyMergeLevelAtEveryCast) {
+    const auto capton = Ally(514, 4, 2);
+    const auto merged = Enemy(100, 4, 1, {LifeObjectBase::MaxMergeLevel + 1, 1, 1});
+    const auto leader = Enemy(500, 4, 3);
+    merged->NavMeshWarp(capton->Position() + Vec3(0, 0, -3));
+    leader->NavMeshWarp(capton->Position() + Vec3(0, 0, 3));
+    Start();
+    for (const auto& unit : SpawnManager::LifeObjectList) unit->StartInvincible();
+    for (int cast = 0; cast < 3; ++cast) {
+        Cast(capton);
+        EXPECT_EQ(capton->FindSkillTarget(), leader) << "cast " << cast;
+        FinishSkill(capton);
+        EXPECT_TRUE(leader->isInStun && !merged->isInStun) << "cast " << cast;
+    }
 }
 
 TEST_F(SuperHeadTest, BearonsRageKeepsHisSideInTheFightUntilItBurnsOut) {

@@ -4,6 +4,7 @@
 #include "engine/core/Visual.h"
 #include "game/battle/stage/pools/ObjectPoolManager.h"
 #include "game/battle/stage/pools/ParticleManager.h"
+#include "game/battle/units/projectiles/BulletPoolManager.h"
 
 namespace {
 
@@ -69,5 +70,40 @@ TEST_F(PoolTest, ARecalledEffectKeepsNeitherItsScaleNorItsTimeLimit) {
     World::Run(0.6f);
     EXPECT_FALSE(spark->IsShown());
 }
+
+struct Wording {
+    const char* manager;
+    std::string grave;
+};
+
+class PoolFaultTest : public WorldTest, public testing::WithParamInterface<Wording> {};
+
+// Each pool words its faults its own way; one that is used up says so in the words of the take that found it so.
+TEST_P(PoolFaultTest, NamesWhatCouldNotBeHad) {
+    TempFolder folder;
+    folder.Write("fx/Spark.yaml", "scale: 2");
+    folder.Write("fx/One.yaml", "{with: ObjectPoolItem, amountToPool: 1, shouldExpand: false}");
+    Content::SetRoot(folder.path);
+    auto& pool = *Make(fmt::format("{{with: {}, folder: fx}}", GetParam().manager))->Get<PoolManager>();
+    World::Run(0.1f);
+
+    const Color red{1, 0, 0};
+    EXPECT_FALSE(pool.GetPoolObject("Unknown"));
+    pool.GetPoolObject("One")->Show();
+    EXPECT_FALSE(pool.GetPoolObject("One"));
+    EXPECT_FALSE(pool.GetPoolObject("One", red));
+    EXPECT_TRUE(pool.GetPoolObject("Spark", red));
+    const std::string& grave = GetParam().grave;
+    EXPECT_EQ(TakeFaults(), (std::vector<std::string>{
+                                grave + "Pool Object Unknown does not exist!",
+                                grave + "Pool Object One does not exist!", grave + "Particle One does not exist!",
+                                grave + "Spark 색을 바꿀 수 있는 오브젝트가 아닌데 색을 바꾸려고 하고 있음"}));
+    Content::SetRoot("");
+}
+
+INSTANTIATE_TEST_SUITE_P(Pools, PoolFaultTest,
+                         testing::Values(Wording{"ObjectPoolManager", "심각한 버그 : "},
+                                         Wording{"BulletPoolManager", ""}),
+                         [](const auto& info) { return std::string(info.param.manager); });
 
 }  // namespace

@@ -1,5 +1,7 @@
 // At full mana Capton hooks the best catch among the distant enemies, stuns it for `SpecialStat` seconds and lands it
 // at his feet.
+#include <limits>
+
 #include "engine/render/LineRenderer.h"
 #include "game/battle/heads/HeadKit.h"
 
@@ -23,7 +25,9 @@ public:
         constexpr float closeBy = 5;
         const auto isEnemy = [this](const auto& unit) { return !IsAllyOf(unit) && !unit.IsDead; };
         const auto isFarEnemy = [&](const auto& unit) { return isEnemy(unit) && DistanceTo(unit) > closeBy; };
-        const auto rank = [](const auto& unit) { return unit.IsSuperHead ? -MaxMergeLevel - 1 : -unit.MergeLevel; };
+        const auto rank = [](const auto& unit) {
+            return unit.IsSuperHead ? std::numeric_limits<int>::lowest() : -unit.MergeLevel;
+        };
         const auto far = FindLowest(isFarEnemy, rank);
         return far ? far : FindLowest(isEnemy, rank);
     }

@@ -44,32 +44,45 @@ Ref<Object> PoolManager::Grow(Pool& pool) {
     return copy;
 }
 
+const PoolManager::Wording& PoolManager::Words() const {
+    static constexpr Wording words{"심각한 버그 : ", "null 오류 발생 "};
+    return words;
+}
+
 Ref<Object> PoolManager::GetPoolObject(std::string_view name) {
-    if (const auto found = poolListDictionary.find(name); found != poolListDictionary.end()) {
-        Pool& pool = found->second;
-        // One that hung under a unit has gone with it.
-        if (std::erase_if(pool.instances, [](const auto& copy) { return !copy; })) {
-            Log::Error("심각한 버그 : null 오류 발생 {}", name);
-        }
-        for (const auto& copy : pool.instances) {
-            if (copy->IsShown()) continue;
-            Return(copy);
-            copy->SetLocalRotation(pool.rotation);
-            copy->SetLocalScale(pool.scale);
-            return copy;
-        }
-        if (pool.shouldExpand || pool.instances.size() < pool.amountToPool) return Grow(pool);
+    return Take(name, "Pool Object");
+}
+
+Ref<Object> PoolManager::Take(std::string_view name, std::string_view usedUp) {
+    const auto found = poolListDictionary.find(name);
+    if (found == poolListDictionary.end()) {
+        Log::Fault("{}Pool Object {} does not exist!", Words().prefix, name);
+        return nullptr;
     }
-    Log::Fault("심각한 버그 : Pool Object {} does not exist!", name);
+    Pool& pool = found->second;
+    // One that hung under a unit has gone with it.
+    std::erase_if(pool.instances, [&](const auto& copy) {
+        if (!copy) Log::Error("{}{}{}", Words().prefix, Words().vanished, name);
+        return !copy;
+    });
+    for (const auto& copy : pool.instances) {
+        if (copy->IsShown()) continue;
+        Return(copy);
+        copy->SetLocalRotation(pool.rotation);
+        copy->SetLocalScale(pool.scale);
+        return copy;
+    }
+    if (pool.shouldExpand || pool.instances.size() < pool.amountToPool) return Grow(pool);
+    Log::Fault("{}{} {} does not exist!", Words().prefix, usedUp, name);
     return nullptr;
 }
 
 Ref<Object> PoolManager::GetPoolObject(std::string_view name, Color color) {
-    const auto copy = GetPoolObject(name);
+    const auto copy = Take(name, "Particle");
     if (!copy) return nullptr;
     const auto item = copy->Get<ObjectPoolItem>();
     if (!item || item->ColorProperty.empty()) {
-        Log::Fault("심각한 버그 : {} 색을 바꿀 수 있는 오브젝트가 아닌데 색을 바꾸려고 하고 있음", name);
+        Log::Fault("{}{} 색을 바꿀 수 있는 오브젝트가 아닌데 색을 바꾸려고 하고 있음", Words().prefix, name);
         return copy;
     }
     for (const auto& part : item->ColorProperty) part->color = color;

@@ -27,6 +27,13 @@ public:
     void DisablePoolObject();
 
 protected:
+    // How the pool's faults begin in the log, and how the one of a copy that has gone reads before its name.
+    struct Wording {
+        std::string_view prefix;
+        std::string_view vanished;
+    };
+    virtual const Wording& Words() const;
+
     void OnCreated() override;
     void OnFirstFrame() override;
 
@@ -42,6 +49,8 @@ private:
 
     Routine EnumFill();
     Ref<Object> Grow(Pool& pool);
+    // `usedUp` names what a pool that is used up and may not grow calls its template in the fault.
+    Ref<Object> Take(std::string_view name, std::string_view usedUp);
 
     std::string folder;
     std::map<std::string, Pool, std::less<>> poolListDictionary;

@@ -4,6 +4,7 @@
 #include "engine/navigation/NavSurface.h"
 #include "game/battle/stage/flow/GameManager.h"
 #include "game/battle/stage/spawn/SpawnManager.h"
+#include "game/battle/units/Battlefield.h"
 #include "game/battle/units/LifeObjectBase.h"
 
 namespace game {
@@ -35,28 +36,40 @@ void WorldManager::OnCreated() {
     SurfaceStartEndVectorZ = {floor.min.y, floor.max.y};
 }
 
+// Positions are read once and written once a step, and only for the units that were eased.
 void WorldManager::Update() {
     if (!GameManager::instance || GameManager::instance->isInPiece) return;
-    std::vector<LifeObjectBase*> standing;
+    struct Standing {
+        LifeObjectBase* unit;
+        Vec3 position;
+        bool isWalking;
+        bool isMoved = false;
+    };
+    std::vector<Standing> standing;
     for (const auto& unit : SpawnManager::LifeObjectList) {
-        if (unit && unit->IsTouchable() && unit->object->IsShown()) standing.push_back(unit.Get());
+        if (unit && unit->IsTouchable() && unit->object->IsShown())
+            standing.push_back({unit.Get(), unit->Position(), IsWalking(*unit)});
     }
     const float share = std::min(1.0f, Time::Delta() * separationRate);
     for (size_t i = 0; i < standing.size(); ++i) {
         for (size_t j = i + 1; j < standing.size(); ++j) {
-            LifeObjectBase& a = *standing[i];
-            LifeObjectBase& b = *standing[j];
-            const Vec3 apart = (a.Position() - b.Position()) * Vec3(1, 0, 1);
+            Standing& a = standing[i];
+            Standing& b = standing[j];
+            const Vec3 apart = Level(a.position - b.position);
             const float distance = glm::length(apart);
             if (distance >= unitSpacing) continue;
             // Two on one spot part along the line between the sides.
-            const Vec3 away = distance > 0.001f ? apart / distance : Vec3(a.IsEnemy ? 1 : -1, 0, 0);
+            const Vec3 away = distance > 0.001f ? apart / distance : Vec3(a.unit->IsEnemy ? 1 : -1, 0, 0);
             // A walker steps aside for one that stands, and two of a kind share the step.
-            const float aYields = IsWalking(a) == IsWalking(b) ? 0.5f : IsWalking(a) ? 1 : 0;
+            const float aYields = a.isWalking == b.isWalking ? 0.5f : a.isWalking ? 1 : 0;
             const Vec3 step = away * ((unitSpacing - distance) * share);
-            a.object->SetPosition(GetWorldInsidePosition(a.Position() + step * aYields));
-            b.object->SetPosition(GetWorldInsidePosition(b.Position() - step * (1 - aYields)));
+            a.position = GetWorldInsidePosition(a.position + step * aYields);
+            b.position = GetWorldInsidePosition(b.position - step * (1 - aYields));
+            a.isMoved = b.isMoved = true;
         }
+    }
+    for (const Standing& each : standing) {
+        if (each.isMoved) each.unit->object->SetPosition(each.position);
     }
 }
 

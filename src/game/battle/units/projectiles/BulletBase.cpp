@@ -110,14 +110,20 @@ void BulletBase::HarmMulti() {
 
 void BulletBase::BulletHit(bool isQuiet) {
     if (!isFlying) return;
-    if (!isQuiet) {
-        if (!hitSound.empty()) PlaySound(hitSound);
-        PlayDestroyParticle(ExplodeScale);
-    }
+    if (!isQuiet) PlayHitEffects();
     EndFlight();
     if (transformDisableOnHit) transformDisableOnHit->Hide();
     for (const auto& sparks : ParticleList) sparks->Stop();
     CallLater("DisableSelf", disableDelay, [this] { object->Hide(); });
+}
+
+void BulletBase::PlayHitEffects() {
+    PlayHitSound();
+    PlayDestroyParticle(ExplodeScale);
+}
+
+void BulletBase::PlayHitSound() const {
+    if (!hitSound.empty()) PlaySound(hitSound);
 }
 
 void BulletBase::EndFlight() {

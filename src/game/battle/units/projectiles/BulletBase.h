@@ -39,6 +39,9 @@ protected:
     virtual void HarmMulti();
     // Ends the flight.
     void BulletHit(bool isQuiet);
+    // What is heard and seen at a hit that is not quiet.
+    virtual void PlayHitEffects();
+    void PlayHitSound() const;
 
     // Flies on along `direction` at `BulletSpeed` times its length.
     void Fly(Vec3 direction);

@@ -22,13 +22,15 @@ class BulletGunnon : public BulletNormal {
         BulletHit(false);
     }
 
-    // A splash bursts on each of its victims, at the height that it flew.
-    void PlayDestroyParticle(float scale) override {
-        if (!isSplash || victims.empty()) return BulletNormal::PlayDestroyParticle(scale);
-        if (DestroyParticleName.empty()) return;
+    // A splash bursts and is heard on each of its victims, the burst at the height that it flew.
+    void PlayHitEffects() override {
+        if (!isSplash || victims.empty()) return BulletNormal::PlayHitEffects();
         for (const auto& victim : victims) {
-            if (victim)
-                PlayEffect(DestroyParticleName, {victim->Position().x, Position().y, victim->Position().z}, 3, scale);
+            if (!victim) continue;
+            PlayHitSound();
+            if (DestroyParticleName.empty()) continue;
+            PlayEffect(DestroyParticleName, {victim->Position().x, Position().y, victim->Position().z}, 3,
+                       ExplodeScale);
         }
     }
 

@@ -6,6 +6,9 @@
 
 namespace game {
 
-class BulletPoolManager : public Singleton<BulletPoolManager, PoolManager> {};
+class BulletPoolManager : public Singleton<BulletPoolManager, PoolManager> {
+protected:
+    const Wording& Words() const override;
+};
 
 }  // namespace game
