@@ -60,7 +60,9 @@ Response Answering(const std::function<Response()>& work) {
     try {
         return work();
     } catch (const Refusal& refusal) {
-        return Response::Error(static_cast<int>(refusal.status), refusal.what());
+        Response response = Response::Error(static_cast<int>(refusal.status), refusal.what());
+        response.retryAfter = refusal.retryAfter;
+        return response;
     } catch (const StoreUnavailable& failure) {
         LogFailure(failure.what());
         return Response::Error(503, "the store is unreachable");

@@ -31,6 +31,8 @@ struct Response {
     std::string body = "{}";
     // Set by database reads, quotes included; send it back unchanged as If-Match.
     std::string etag;
+    // Seconds until a refused caller may try again (HTTP's Retry-After); 0 when not said.
+    int retryAfter = 0;
 
     static Response Error(int status, std::string_view what);
 };

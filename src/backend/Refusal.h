@@ -20,9 +20,12 @@ enum class Status {
 };
 
 struct Refusal : std::runtime_error {
-    Refusal(Status status, const std::string& what) : std::runtime_error(what), status(status) {}
+    Refusal(Status status, const std::string& what, int retryAfter = 0)
+        : std::runtime_error(what), status(status), retryAfter(retryAfter) {}
 
     Status status;
+    // For a limit on tries: the seconds until the caller may try again, 0 when that is not known.
+    int retryAfter;
 };
 
 }  // namespace backend

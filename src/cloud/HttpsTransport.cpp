@@ -2,8 +2,10 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -62,6 +64,10 @@ Response ResponseOf(Transfer& transfer, CURLcode result) {
     if (transfer.isWatch && response.Ok()) return {0, "the server closed the watch"};
     if (curl_header* etag = nullptr; curl_easy_header(transfer.easy, "ETag", 0, CURLH_HEADER, -1, &etag) == CURLHE_OK) {
         response.etag = etag->value;
+    }
+    if (curl_header* wait = nullptr;
+        curl_easy_header(transfer.easy, "Retry-After", 0, CURLH_HEADER, -1, &wait) == CURLHE_OK) {
+        response.retryAfter = std::max(0, std::atoi(wait->value));
     }
     return response;
 }

@@ -32,6 +32,8 @@ struct Response {
     int status = 0;
     std::string body;
     std::string etag;
+    // Seconds the backend asks a refused caller to wait before trying again; 0 when it said nothing.
+    int retryAfter = 0;
 
     bool Ok() const { return status >= 200 && status < 300; }
     // What sending again may cure: no answer, a limit on tries, or trouble on the far side.

@@ -19,7 +19,7 @@ backend::Request ForBackend(cloud::Request request) {
 }
 
 cloud::Response ForGame(backend::Response response) {
-    return {response.status, std::move(response.body), std::move(response.etag)};
+    return {response.status, std::move(response.body), std::move(response.etag), response.retryAfter};
 }
 
 }  // namespace

@@ -42,9 +42,10 @@ std::string Format(const Response& response, bool keepAlive) {
     const std::string_view reason = http::obsolete_reason(static_cast<http::status>(response.status));
     return fmt::format(
         "HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nCache-Control: no-store\r\nContent-Length: {}\r\n"
-        "Connection: {}\r\n{}\r\n{}",
+        "Connection: {}\r\n{}{}\r\n{}",
         response.status, reason, response.body.size(), keepAlive ? "keep-alive" : "close",
-        response.etag.empty() ? "" : "ETag: " + response.etag + "\r\n", response.body);
+        response.etag.empty() ? "" : "ETag: " + response.etag + "\r\n",
+        response.retryAfter > 0 ? fmt::format("Retry-After: {}\r\n", response.retryAfter) : "", response.body);
 }
 
 awaitable<Response> Handle(Backend& backend, const Request& request) {
