@@ -20,6 +20,7 @@ struct Reply {
     int status = 0;
     json body;
     std::string etag;
+    int retryAfter = 0;
 };
 
 // One device's dealings with one backend.
@@ -72,6 +73,7 @@ protected:
     std::int64_t CountRows(Statement count);
 
     static Cluster& SharedCluster();
+    std::unique_ptr<Store> OpenStore();
 
     // Noon, UTC.
     std::atomic<Millis> now = 20'000 * day + 12 * hour;
