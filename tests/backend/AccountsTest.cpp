@@ -211,6 +211,22 @@ TEST_P(Accounts, ABurstFromManyAddressesWinsNoMoreGuesses) {
     }
 }
 
+TEST_P(Accounts, ANewPasswordHasEightCharactersOrMore) {
+    const std::pair<const char*, int> passwords[] = {
+        {"pw", 400}, {"seven 7", 400}, {"일곱글자비밀번", 400}, {"eight 88", 200}, {"여덟글자비밀번호", 200},
+    };
+    int account = 0;
+    for (const auto& [password, status] : passwords) {
+        const Reply reply = Stranger().Post("/auth/code", Login(fmt::format("new{}", ++account), password, true));
+        EXPECT_EQ(reply.status, status) << password;
+        EXPECT_EQ(reply.body.value("error", ""), status == 400 ? "a password needs 8 characters or more" : "");
+    }
+    // A login made before there was a minimum keeps signing in.
+    ASSERT_EQ(Stranger().Post("/auth/code", Login("old", "open sesame", true)).status, 200);
+    Change("UPDATE logins SET password_hash = $1 WHERE name = 'old'", {HashPassword("pw", {})});
+    EXPECT_EQ(Stranger().Post("/auth/code", Login("old", "pw", false)).status, 200);
+}
+
 TEST_P(Accounts, EachLoginAsksForCodesAtAnHourlyRateAndTheExpiredOnesGo) {
     const json created = Stranger().Post("/auth/code", Login("Ann", "open sesame", true)).body;
     const json device{{"deviceKey", created.at("deviceKey")}};

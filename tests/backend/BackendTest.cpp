@@ -84,6 +84,10 @@ std::int64_t BackendTest::CountRows(Statement count) {
     return rows;
 }
 
+void BackendTest::Change(Statement change, Params params) {
+    OpenStore()->Write([&](Sql& sql) { sql.Run(change, std::move(params)); });
+}
+
 Cluster& BackendTest::SharedCluster() {
     static Cluster cluster;
     return cluster;
