@@ -120,59 +120,55 @@ TEST_P(Accounts, GuessingAPasswordStaysSlowButLocksNobodyOut) {
     EXPECT_EQ(from(stranger(1), "open sesame"), 200);
 }
 
-TEST_P(Accounts, AFloodOfGuessesLeavesOthersAPlaceToSignIn) {
-    ASSERT_EQ(Stranger().Post("/auth/code", Login("ann", "open sesame", true)).status, 200);
-    for (int victim = 0; victim < 4; ++victim)
-        ASSERT_EQ(Stranger().Post("/auth/code", Login(fmt::format("v{}", victim), "open sesame", true)).status, 200);
+struct Flood {
+    int threads;
+    // The address and the body of each try, counted over all threads.
+    std::function<std::pair<std::string, json>(int thread, int attempt)> attempt;
+};
 
-    std::atomic<bool> done = false;
-    std::vector<std::jthread> guessers;
-    for (int thread = 0; thread < 48; ++thread) {
-        guessers.emplace_back([&, thread] {
-            const Headers forwarded{{"X-Forwarded-For", fmt::format("198.51.100.{}", thread % 4)}};
-            for (int guess = 0; !done; ++guess) {
-                Stranger().Post("/auth/code", Login(fmt::format("v{}", guess % 4), "guess", false), forwarded);
-            }
-        });
-    }
-    std::map<int, int> statuses;
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        const Headers home{{"X-Forwarded-For", "192.0.2.7"}};
-        ++statuses[Stranger().Post("/auth/code", Login("ann", "open sesame", false), home).status];
-    }
-    done = true;
-    EXPECT_EQ(statuses, (std::map<int, int>{{200, 5}}));
-}
-
-// Each try comes from a /64 of its own within one /48, as a single site may have thousands of them.
-TEST_P(Accounts, ASiteOfManyNetworksLeavesOthersAPlaceToSignIn) {
+// A few addresses guessing at other logins, and a site that sends each try from a /64 of its own within one /48, as
+// it may have thousands: to its own login, or making new ones.
+TEST_P(Accounts, AFloodLeavesOthersAPlaceToSignIn) {
     ASSERT_EQ(Stranger().Post("/auth/code", Login("ann", "open sesame", true)).status, 200);
     ASSERT_EQ(Stranger().Post("/auth/code", Login("mallory", "open sesame", true)).status, 200);
-    const std::function<json(int)> floods[] = {
-        [](int) { return Login("mallory", "open sesame", false); },
-        [](int attempt) { return Login(fmt::format("m{}", attempt), "open sesame", true); },
+    for (int victim = 0; victim < 4; ++victim)
+        ASSERT_EQ(Stranger().Post("/auth/code", Login(fmt::format("v{}", victim), "open sesame", true)).status, 200);
+    const auto site = [](int attempt) { return fmt::format("2001:db8:77:{:x}::1", attempt); };
+    const Flood floods[] = {
+        {48,
+         [](int thread, int attempt) {
+             return std::pair{fmt::format("198.51.100.{}", thread % 4),
+                              Login(fmt::format("v{}", attempt % 4), "guess", false)};
+         }},
+        {64,
+         [&](int, int attempt) {
+             return std::pair{site(attempt), Login("mallory", "open sesame", false)};
+         }},
+        {64,
+         [&](int, int attempt) {
+             return std::pair{site(attempt), Login(fmt::format("m{}", attempt), "open sesame", true)};
+         }},
     };
-    for (const auto& flood : floods) {
+    for (const Flood& flood : floods) {
         std::atomic<int> attempts = 0;
         std::atomic<bool> done = false;
         std::vector<std::jthread> flooders;
-        for (int thread = 0; thread < 64; ++thread) {
-            flooders.emplace_back([&] {
+        for (int thread = 0; thread < flood.threads; ++thread) {
+            flooders.emplace_back([&, thread] {
                 for (int guess = 0; guess < 200 && !done; ++guess) {
-                    const int attempt = attempts++;
-                    const Headers forwarded{{"X-Forwarded-For", fmt::format("2001:db8:77:{:x}::1", attempt)}};
-                    Stranger().Post("/auth/code", flood(attempt), forwarded);
+                    const auto [address, body] = flood.attempt(thread, attempts++);
+                    Stranger().Post("/auth/code", body, {{"X-Forwarded-For", address}});
                 }
             });
         }
-        while (attempts < 128) std::this_thread::yield();
+        while (attempts < 2 * flood.threads) std::this_thread::yield();
         std::map<int, int> statuses;
         for (int attempt = 0; attempt < 8; ++attempt) {
             const Headers home{{"X-Forwarded-For", "192.0.2.7"}};
             ++statuses[Stranger().Post("/auth/code", Login("ann", "open sesame", false), home).status];
         }
         done = true;
-        EXPECT_EQ(statuses, (std::map<int, int>{{200, 8}}));
+        EXPECT_EQ(statuses, (std::map<int, int>{{200, 8}})) << flood.threads;
     }
 }
 
