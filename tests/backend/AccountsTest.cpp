@@ -1,7 +1,9 @@
 #include <fstream>
+#include <latch>
 #include <thread>
 
 #include "backend/BackendTest.h"
+#include "backend/accounts/Secrets.h"
 
 namespace backend::test {
 namespace {
@@ -83,7 +85,10 @@ TEST_P(Accounts, TriesAreLimitedExceptOnLoopback) {
     EXPECT_EQ(signUps("::ffff:192.0.2.1", invented), 0);
     EXPECT_EQ(signUps("::1", [&] { return invented() + ", 192.0.2.2"; }), 30);
     EXPECT_EQ(signUps("::1", [&] { return fmt::format("2001:db8::{}", attempt); }), 30);
-    now += hour;
+    now += 20 * minute;
+    const Headers spent{{"X-Forwarded-For", "192.0.2.1"}};
+    EXPECT_EQ(Stranger().Post("/auth/anonymous", {{"installKey", std::string(32, 'x')}}, spent).retryAfter, 40 * 60);
+    now += 40 * minute;
     EXPECT_EQ(signUps("192.0.2.1", invented), 30);
 }
 
@@ -95,7 +100,8 @@ TEST_P(Accounts, GuessingAPasswordStaysSlowButLocksNobodyOut) {
     };
     const auto stranger = [](int number) { return fmt::format("198.51.100.{}", number); };
     for (int guess = 0; guess < 10; ++guess) EXPECT_EQ(from(stranger(1), "guess"), 401);
-    EXPECT_EQ(from(stranger(1), "open sesame"), 429);
+    const Headers first{{"X-Forwarded-For", stranger(1)}};
+    EXPECT_EQ(Stranger().Post("/auth/code", Login("ann", "open sesame", false), first).retryAfter, 10 * 60);
     EXPECT_EQ(from(stranger(2), "open sesame"), 200);
 
     // The owner mistypes once; then strangers use up what all addresses share, and no fresh address gets a guess.
@@ -114,28 +120,107 @@ TEST_P(Accounts, GuessingAPasswordStaysSlowButLocksNobodyOut) {
     EXPECT_EQ(from(stranger(1), "open sesame"), 200);
 }
 
-TEST_P(Accounts, AFloodOfGuessesLeavesOthersAPlaceToSignIn) {
-    ASSERT_EQ(Stranger().Post("/auth/code", Login("ann", "open sesame", true)).status, 200);
-    for (int victim = 0; victim < 4; ++victim)
-        ASSERT_EQ(Stranger().Post("/auth/code", Login(fmt::format("v{}", victim), "secret", true)).status, 200);
+struct Flood {
+    int threads;
+    // The address and the body of each try, counted over all threads.
+    std::function<std::pair<std::string, json>(int thread, int attempt)> attempt;
+};
 
-    std::atomic<bool> done = false;
-    std::vector<std::jthread> guessers;
-    for (int thread = 0; thread < 48; ++thread) {
-        guessers.emplace_back([&, thread] {
-            const Headers forwarded{{"X-Forwarded-For", fmt::format("198.51.100.{}", thread % 4)}};
-            for (int guess = 0; !done; ++guess) {
-                Stranger().Post("/auth/code", Login(fmt::format("v{}", guess % 4), "guess", false), forwarded);
+// A few addresses guessing at other logins, and a site that sends each try from a /64 of its own within one /48, as
+// it may have thousands: to its own login, or making new ones.
+TEST_P(Accounts, AFloodLeavesOthersAPlaceToSignIn) {
+    ASSERT_EQ(Stranger().Post("/auth/code", Login("ann", "open sesame", true)).status, 200);
+    ASSERT_EQ(Stranger().Post("/auth/code", Login("mallory", "open sesame", true)).status, 200);
+    for (int victim = 0; victim < 4; ++victim)
+        ASSERT_EQ(Stranger().Post("/auth/code", Login(fmt::format("v{}", victim), "open sesame", true)).status, 200);
+    const auto site = [](int attempt) { return fmt::format("2001:db8:77:{:x}::1", attempt); };
+    const Flood floods[] = {
+        {48,
+         [](int thread, int attempt) {
+             return std::pair{fmt::format("198.51.100.{}", thread % 4),
+                              Login(fmt::format("v{}", attempt % 4), "guess", false)};
+         }},
+        {64,
+         [&](int, int attempt) {
+             return std::pair{site(attempt), Login("mallory", "open sesame", false)};
+         }},
+        {64,
+         [&](int, int attempt) {
+             return std::pair{site(attempt), Login(fmt::format("m{}", attempt), "open sesame", true)};
+         }},
+    };
+    for (const Flood& flood : floods) {
+        std::atomic<int> attempts = 0;
+        std::atomic<bool> done = false;
+        std::vector<std::jthread> flooders;
+        for (int thread = 0; thread < flood.threads; ++thread) {
+            flooders.emplace_back([&, thread] {
+                for (int guess = 0; guess < 200 && !done; ++guess) {
+                    const auto [address, body] = flood.attempt(thread, attempts++);
+                    Stranger().Post("/auth/code", body, {{"X-Forwarded-For", address}});
+                }
+            });
+        }
+        while (attempts < 2 * flood.threads) std::this_thread::yield();
+        std::map<int, int> statuses;
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            const Headers home{{"X-Forwarded-For", "192.0.2.7"}};
+            ++statuses[Stranger().Post("/auth/code", Login("ann", "open sesame", false), home).status];
+        }
+        done = true;
+        EXPECT_EQ(statuses, (std::map<int, int>{{200, 8}})) << flood.threads;
+    }
+}
+
+// Every address of a burst guesses at once, and goes on for as long as it is let.
+TEST_P(Accounts, ABurstFromManyAddressesWinsNoMoreGuesses) {
+    const std::function<std::string(int)> bursts[] = {
+        [](int address) { return fmt::format("{}.{}", address < 250 ? "198.51.100" : "203.0.113", address % 250); },
+        [](int address) { return fmt::format("2001:db8:77:{:x}::1", address); },
+    };
+    const int addresses[] = {300, 1000};
+    for (int burst = 0; burst < 2; ++burst) {
+        const std::string name = fmt::format("ann{}", burst);
+        ASSERT_EQ(Stranger().Post("/auth/code", Login(name, "open sesame", true)).status, 200);
+        const std::int64_t before = PasswordsChecked();
+        // Twice within the ten minutes.
+        for (int round = 0; round < 2; ++round) {
+            std::latch start(addresses[burst]);
+            std::vector<std::jthread> guessers;
+            for (int address = 0; address < addresses[burst]; ++address) {
+                guessers.emplace_back([&, address] {
+                    const Headers forwarded{{"X-Forwarded-For", bursts[burst](address)}};
+                    start.arrive_and_wait();
+                    // A full line asks for a second; any longer wait is a limit on this address.
+                    for (int guess = 0; guess < 15; ++guess) {
+                        if (Stranger().Post("/auth/code", Login(name, "guess", false), forwarded).retryAfter > 1) break;
+                    }
+                });
             }
-        });
+            guessers.clear();
+            now += 4 * minute;
+        }
+        const std::int64_t checked = PasswordsChecked() - before;
+        EXPECT_GE(checked, 30) << addresses[burst];
+        EXPECT_LE(checked, 90) << addresses[burst];
+        now += 10 * minute;
     }
-    std::map<int, int> statuses;
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        const Headers home{{"X-Forwarded-For", "192.0.2.7"}};
-        ++statuses[Stranger().Post("/auth/code", Login("ann", "open sesame", false), home).status];
+}
+
+TEST_P(Accounts, ANewPasswordHasEightCharactersOrMore) {
+    const std::pair<const char*, int> passwords[] = {
+        {"pw", 400}, {"seven 7", 400}, {"일곱글자비밀번", 400}, {"eight 88", 200}, {"여덟글자비밀번호", 200},
+    };
+    int account = 0;
+    for (const auto& [password, status] : passwords) {
+        const Reply reply = Stranger().Post("/auth/code", Login(fmt::format("new{}", ++account), password, true));
+        EXPECT_EQ(reply.status, status) << password;
+        EXPECT_EQ(reply.body.value("error", ""), status == 400 ? "a password needs 8 characters or more" : "");
     }
-    done = true;
-    EXPECT_EQ(statuses, (std::map<int, int>{{200, 5}}));
+    // A login made before there was a minimum keeps signing in.
+    ASSERT_EQ(Stranger().Post("/auth/code", Login("old", "open sesame", true)).status, 200);
+    Change("UPDATE logins SET password_hash = $1 WHERE name = 'old'", {HashPassword("pw", {})});
+    EXPECT_EQ(Stranger().Post("/auth/code", Login("old", "pw", false)).status, 200);
 }
 
 TEST_P(Accounts, EachLoginAsksForCodesAtAnHourlyRateAndTheExpiredOnesGo) {
@@ -143,7 +228,13 @@ TEST_P(Accounts, EachLoginAsksForCodesAtAnHourlyRateAndTheExpiredOnesGo) {
     const json device{{"deviceKey", created.at("deviceKey")}};
     const Headers outside{{"X-Forwarded-For", "192.0.2.1"}};
     for (int code = 0; code < 30; ++code) ASSERT_EQ(Stranger().Post("/auth/code", device, outside).status, 200);
-    EXPECT_EQ(Stranger().Post("/auth/code", device, outside).status, 429);
+    const Reply refused = Stranger().Post("/auth/code", device, outside);
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_EQ(refused.retryAfter, 60 * 60);
+    // A login that may have no code costs no hash either.
+    const std::int64_t checked = PasswordsChecked();
+    EXPECT_EQ(Stranger().Post("/auth/code", Login("Ann", "open sesame", false), outside).retryAfter, 60 * 60);
+    EXPECT_EQ(PasswordsChecked(), checked);
     EXPECT_EQ(Stranger().Post("/auth/code", device).status, 200);
     EXPECT_EQ(CountRows("SELECT count(*) FROM codes"), 32);
 

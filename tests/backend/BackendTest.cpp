@@ -16,7 +16,7 @@ Reply Player::Send(const Request& request) const {
     const Response response = backend->Handle(request);
     const json body = json::parse(response.body);
     EXPECT_EQ(response.status >= 400, body.contains("error")) << response.body;
-    return {response.status, body, response.etag};
+    return {response.status, body, response.etag, response.retryAfter};
 }
 
 Reply Player::Post(const std::string& target, const json& body, Headers headers) const {
@@ -74,11 +74,18 @@ std::unique_ptr<Backend> BackendTest::Open() {
         Options{BuildFolder() / "content", folder.path, postgres, [this] { return now.load(); }, 1});
 }
 
+std::unique_ptr<Store> BackendTest::OpenStore() {
+    return postgres.empty() ? OpenSqlite(folder.path / "quarnel.db") : OpenPostgres(postgres);
+}
+
 std::int64_t BackendTest::CountRows(Statement count) {
-    const auto store = postgres.empty() ? OpenSqlite(folder.path / "quarnel.db") : OpenPostgres(postgres);
     std::int64_t rows = 0;
-    store->Read([&](Sql& sql) { rows = sql.One(count)->Number(0); });
+    OpenStore()->Read([&](Sql& sql) { rows = sql.One(count)->Number(0); });
     return rows;
+}
+
+void BackendTest::Change(Statement change, Params params) {
+    OpenStore()->Write([&](Sql& sql) { sql.Run(change, std::move(params)); });
 }
 
 Cluster& BackendTest::SharedCluster() {

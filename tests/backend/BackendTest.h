@@ -20,6 +20,7 @@ struct Reply {
     int status = 0;
     json body;
     std::string etag;
+    int retryAfter = 0;
 };
 
 // One device's dealings with one backend.
@@ -70,8 +71,11 @@ protected:
     Player Stranger() { return {backend.get()}; }
     // Looks into the store past the backend, for what no call shows.
     std::int64_t CountRows(Statement count);
+    // Writes into the store past the backend, as an older server may have.
+    void Change(Statement change, Params params);
 
     static Cluster& SharedCluster();
+    std::unique_ptr<Store> OpenStore();
 
     // Noon, UTC.
     std::atomic<Millis> now = 20'000 * day + 12 * hour;

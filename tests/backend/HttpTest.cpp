@@ -144,6 +144,25 @@ TEST_P(Http, HeadAsksForTheHealthWithoutABody) {
     EXPECT_TRUE(wire.Ends());
 }
 
+TEST_P(Http, ARefusedCallerIsToldHowLongToWait) {
+    Start();
+    Wire wire = Connect();
+    const auto signUp = [&](int device) {
+        return wire.Call("POST", "/auth/anonymous", fmt::format(R"({{"installKey": "{:.<32}"}})", device),
+                         "X-Forwarded-For: 198.51.100.1\r\n");
+    };
+    for (int device = 0; device < 30; ++device) ASSERT_EQ(signUp(device).status, 200);
+    const Wire::Answer refused = signUp(30);
+    EXPECT_EQ(refused.status, 429);
+    constexpr std::string_view header = "\r\nRetry-After: ";
+    const std::size_t at = refused.head.find(header);
+    ASSERT_NE(at, std::string::npos) << refused.head;
+    // What is left of the hour that began with the first of them.
+    const int wait = std::stoi(refused.head.substr(at + header.size()));
+    EXPECT_GT(wait, 50 * 60);
+    EXPECT_LE(wait, 60 * 60);
+}
+
 // What a proxy on this machine says of its caller, in the forms that proxies write.
 TEST(ForwardedAddress, IsReadWithPortsAndBracketsAndRefusedWhenUnreadable) {
     const TempFolder folder;

@@ -62,7 +62,7 @@ Wire::Answer Wire::Receive() {
     while (input.size() < length) {
         if (!Fill()) return {};
     }
-    Answer answer{std::stoi(head.substr(head.find(' '))), input.substr(0, length)};
+    Answer answer{std::stoi(head.substr(head.find(' '))), head, input.substr(0, length)};
     input.erase(0, length);
     return answer;
 }

@@ -13,6 +13,8 @@ public:
     struct Answer {
         // 0 when the connection ended first.
         int status = 0;
+        // The status line and the headers.
+        std::string head;
         std::string body;
     };
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "backend/Refusal.h"
 #include "backend/Text.h"
 #include "backend/accounts/Secrets.h"
@@ -15,6 +17,13 @@ constexpr Millis tokenLife = 30 * day;
 // Older tokens are kept so that their devices can be told why they may no longer write.
 constexpr int tokensKept = 32;
 constexpr std::size_t maxSecretBytes = 256;
+// Guessing is held to some 90 checks of one login in ten minutes, at which all pairs of small letters fall in an hour.
+constexpr std::size_t minPasswordCharacters = 8;
+
+// Of UTF-8 text: every byte but those that continue a character.
+std::size_t Characters(std::string_view text) {
+    return std::ranges::count_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; });
+}
 
 void Bind(Transaction& transaction, const std::string& name, const std::string& uid) {
     transaction.Run("UPDATE logins SET uid = $2 WHERE name = $1", {name, uid});
@@ -73,27 +82,37 @@ Json Accounts::CodeForPassword(const Json& body, const std::string& origin) {
     const std::string name = LowerCase(TextField(body, "name", 1, 96));
     const std::string& password = TextField(body, "password", 1, maxSecretBytes);
     const bool create = FlagField(body, "create");
+    // Older logins may be shorter, and still sign in.
+    if (create && Characters(password) < minPasswordCharacters) {
+        throw Refusal(Status::Malformed, fmt::format("a password needs {} characters or more", minPasswordCharacters));
+    }
     const Millis now = clock();
+    const bool guessing = !origin.empty() && !create;
     if (!origin.empty()) {
         passwordsByOrigin.Spend(origin, now);
-        if (create) {
-            signUpsByOrigin.Spend(origin, now);
-        } else {
-            wrongPasswords.Admit(name, origin, now);
-        }
+        if (create) signUpsByOrigin.Spend(origin, now);
+        // A login that may have no code now costs no hash.
+        codesByLogin.Check(name, now);
+        if (guessing) wrongPasswords.Admit(name, origin, now);
     }
 
     // Hashing is slow, so it is done before the transaction.
+    const HashingFor hashing{NetworkOf(origin), name};
     std::string newHash;
     if (create) {
-        newHash = HashPassword(password, origin);
+        newHash = HashPassword(password, hashing);
     } else {
-        std::optional<Row> login;
-        store.Read([&](Sql& sql) { login = sql.One("SELECT password_hash FROM logins WHERE name = $1", {name}); });
-        if (!login || !PasswordMatches(login->Text(0), password, origin)) {
-            if (!origin.empty()) wrongPasswords.Failed(name, origin, now);
-            throw Refusal(Status::Unauthorized, "wrong name or password");
+        bool right = false;
+        try {
+            std::optional<Row> login;
+            store.Read([&](Sql& sql) { login = sql.One("SELECT password_hash FROM logins WHERE name = $1", {name}); });
+            right = login && PasswordMatches(login->Text(0), password, hashing);
+        } catch (...) {
+            if (guessing) wrongPasswords.Withdraw(name, origin, now);
+            throw;
         }
+        if (guessing) wrongPasswords.Checked(name, origin, now, right);
+        if (!right) throw Refusal(Status::Unauthorized, "wrong name or password");
     }
 
     const std::string deviceKey = NewSecret();

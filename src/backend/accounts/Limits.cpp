@@ -2,6 +2,8 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
+
 #include "backend/Refusal.h"
 #include "backend/Text.h"
 
@@ -61,15 +63,37 @@ std::string OriginOf(const Request& request) {
     return origin.empty() ? "forwarded" : origin;
 }
 
+std::string NetworkOf(const std::string& origin) {
+    // Origins are the bytes of an address: eight of IPv6, four of IPv4.
+    if (origin.size() == 8) return origin.substr(0, 6);
+    if (origin.size() == 4) return origin.substr(0, 3);
+    return origin;
+}
+
+int SecondsUntil(Millis end, Millis now) {
+    return static_cast<int>(std::max<Millis>(1, (end - now + 999) / 1000));
+}
+
 void RateLimit::Spend(const std::string& key, Millis now) {
     const std::lock_guard lock(mutex);
+    ++Spent(key, now);
+}
+
+void RateLimit::Check(const std::string& key, Millis now) {
+    const std::lock_guard lock(mutex);
+    Spent(key, now);
+}
+
+int& RateLimit::Spent(const std::string& key, Millis now) {
     if (now < periodStart || now >= periodStart + period) {
         periodStart = now;
         spent.clear();
     }
     int& count = spent[key];
-    if (count >= tries) throw Refusal(Status::TooManyTries, "too many tries; wait a while");
-    ++count;
+    if (count >= tries) {
+        throw Refusal(Status::TooManyTries, "too many tries; wait a while", SecondsUntil(periodStart + period, now));
+    }
+    return count;
 }
 
 namespace {
@@ -79,25 +103,44 @@ constexpr int wrongFromAnAddress = 10;
 constexpr int wrongFromAll = 30;
 // What an address that had tried before may still get wrong once all have used up theirs.
 constexpr int wrongWhenLocked = 3;
+constexpr int placeWait = 5;
 
 }  // namespace
 
 void PasswordGuesses::Admit(const std::string& name, const std::string& origin, Millis now) {
     const std::lock_guard lock(mutex);
     Login& login = LoginNow(name, now);
-    const auto known = login.failedFrom.find(origin);
-    const int failed = known == login.failedFrom.end() ? 0 : known->second;
-    const bool allowed = login.failed < wrongFromAll ? failed < wrongFromAnAddress
-                                                     : known != login.failedFrom.end() && failed < wrongWhenLocked;
-    if (!allowed) throw Refusal(Status::TooManyTries, "too many wrong passwords; wait a while");
-    login.failedFrom.try_emplace(origin, 0);
+    const auto known = login.from.find(origin);
+    const Address address = known == login.from.end() ? Address{} : known->second;
+    const bool allowed = login.counted < wrongFromAll ? address.counted < wrongFromAnAddress
+                                                      : address.checked && address.counted < wrongWhenLocked;
+    if (!allowed) {
+        throw Refusal(Status::TooManyTries, "too many wrong passwords; wait a while",
+                      SecondsUntil(periodStart + guessingPeriod, now));
+    }
+    ++login.counted;
+    ++login.from[origin].counted;
 }
 
-void PasswordGuesses::Failed(const std::string& name, const std::string& origin, Millis now) {
+void PasswordGuesses::Checked(const std::string& name, const std::string& origin, Millis admitted, bool right) {
+    Settle(name, origin, admitted, true, !right);
+}
+
+void PasswordGuesses::Withdraw(const std::string& name, const std::string& origin, Millis admitted) {
+    Settle(name, origin, admitted, false, false);
+}
+
+void PasswordGuesses::Settle(const std::string& name, const std::string& origin, Millis admitted, bool checked,
+                             bool wrong) {
     const std::lock_guard lock(mutex);
-    Login& login = LoginNow(name, now);
-    ++login.failed;
-    ++login.failedFrom[origin];
+    // A guess from a period that has ended was forgotten with it.
+    if (admitted < periodStart) return;
+    Login& login = logins[name];
+    Address& address = login.from[origin];
+    address.checked |= checked;
+    if (wrong) return;
+    --login.counted;
+    if (--address.counted == 0 && !address.checked) login.from.erase(origin);
 }
 
 PasswordGuesses::Login& PasswordGuesses::LoginNow(const std::string& name, Millis now) {
@@ -112,7 +155,7 @@ std::shared_ptr<void> OpenLimit::Take(const std::string& key) {
     {
         const std::lock_guard lock(mutex);
         int& count = taken[key];
-        if (count >= places) throw Refusal(Status::TooManyTries, "too many are open already");
+        if (count >= places) throw Refusal(Status::TooManyTries, "too many are open already", placeWait);
         ++count;
     }
     return {this, [this, key](void*) {

@@ -14,6 +14,12 @@ namespace backend {
 // Who a request is counted against. Empty, and so exempt, for this machine itself, unless it is a proxy that forwards
 // an address; nobody else is believed about that. Refuses a forwarded address that cannot be read.
 std::string OriginOf(const Request& request);
+// The wider network of an origin, which one household or one small site is given as a rule: of IPv6 the /48, of IPv4
+// the /24. Other origins stand for themselves.
+std::string NetworkOf(const std::string& origin);
+
+// A refusal's wait, in whole seconds and at least one, for a limit that lets the caller in again at the end.
+int SecondsUntil(Millis end, Millis now);
 
 // Allows each key so many tries in a period.
 class RateLimit {
@@ -22,8 +28,13 @@ public:
 
     // Refuses the request when the key has none left.
     void Spend(const std::string& key, Millis now);
+    // The same refusal, but nothing is spent: for a try that may yet fail on its own, after costly work.
+    void Check(const std::string& key, Millis now);
 
 private:
+    // The caller holds the mutex.
+    int& Spent(const std::string& key, Millis now);
+
     const int tries;
     const Millis period;
     std::mutex mutex;
@@ -32,31 +43,42 @@ private:
 };
 
 // Wrong passwords for a login. Each address has an allowance of its own, so that strangers cannot lock the owner out.
-// Once all addresses together have used up a larger one, only those that had tried the login before then may go on,
+// Once all addresses together have used up a larger one, only those that had a guess checked before then may go on,
 // and only while they have failed a few times at most: so the owner, who may have mistyped, still gets in, and no
-// number of fresh addresses makes guessing any faster.
+// number of fresh addresses makes guessing any faster. A guess counts as wrong from the moment it is admitted, so
+// that guesses still being checked cannot slip past the allowances together.
 class PasswordGuesses {
 public:
     // Refuses the request when the address may not try this name now.
     void Admit(const std::string& name, const std::string& origin, Millis now);
-    void Failed(const std::string& name, const std::string& origin, Millis now);
+    // Every admitted guess ends in one of these, with the time it was admitted. One that was never checked, as when
+    // the hashing line turned it away, is withdrawn as if it had not been made.
+    void Checked(const std::string& name, const std::string& origin, Millis admitted, bool right);
+    void Withdraw(const std::string& name, const std::string& origin, Millis admitted);
 
 private:
+    struct Address {
+        // Wrong, or not yet checked.
+        int counted = 0;
+        // Had a guess checked in this period.
+        bool checked = false;
+    };
     struct Login {
-        int failed = 0;
-        // Every address that has tried, with its failures.
-        std::unordered_map<std::string, int> failedFrom;
+        int counted = 0;
+        std::unordered_map<std::string, Address> from;
     };
 
     // The caller holds the mutex.
     Login& LoginNow(const std::string& name, Millis now);
+    void Settle(const std::string& name, const std::string& origin, Millis admitted, bool checked, bool wrong);
 
     std::mutex mutex;
     Millis periodStart = 0;
     std::unordered_map<std::string, Login> logins;
 };
 
-// Allows each key so many things open at once.
+// Allows each key so many things open at once. A refused caller is asked to wait a few seconds, since a place may be
+// given back at any moment.
 class OpenLimit {
 public:
     explicit OpenLimit(int places) : places(places) {}

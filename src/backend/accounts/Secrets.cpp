@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -27,23 +28,24 @@ std::string Hex(std::span<const unsigned char> bytes) {
 }
 
 // A password hash takes 64 MiB and a whole core, so few run at once; and few wait, to leave threads for the players.
-// Each caller keeps a place in the line for itself: its hashes wait behind one another and take turns with everyone
-// else's, so that a flood of guesses from a few callers delays nobody else by more than a hash or two.
+// Each network keeps a place in the line for itself: its hashes wait behind one another and take turns with everyone
+// else's, so that a flood of guesses from a few networks delays nobody else by more than a hash or two. One login's
+// hashes, from however many networks, hold at most a quarter of the places.
 class HashingTurn {
 public:
-    explicit HashingTurn(const std::string& caller) {
+    explicit HashingTurn(const HashingFor& caller) : caller(caller) {
         EnsureSodium();
         std::unique_lock lock(mutex);
-        if (!MakeRoomFor(caller)) throw Refusal(Status::TooManyTries, "too many sign-ins at once");
-        auto& own = waiting[caller];
-        if (own.empty()) turns.push_back(caller);
-        own.push_back(&state);
-        ++present[caller];
+        if (!MakeRoomFor(caller)) Refuse();
+        auto& own = waiting[caller.network];
+        if (own.empty()) turns.push_back(caller.network);
+        own.push_back(this);
+        ++byNetwork[caller.network];
+        ++byLogin[caller.login];
         ++everyone;
         Next();
         changed.wait(lock, [this] { return state != State::Waiting; });
-        if (state == State::Refused) throw Refusal(Status::TooManyTries, "too many sign-ins at once");
-        this->caller = caller;
+        if (state == State::Refused) Refuse();
     }
 
     ~HashingTurn() {
@@ -59,17 +61,26 @@ public:
 private:
     enum class State { Waiting, Running, Refused };
 
-    // A caller with the most places gives up its newest waiter to one with fewer. The mutex is held.
-    static bool MakeRoomFor(const std::string& caller) {
-        const int own = present.contains(caller) ? present[caller] : 0;
-        if (own >= maxPerCaller) return false;
+    // A hash or two, and the line has moved.
+    [[noreturn]] static void Refuse() { throw Refusal(Status::TooManyTries, "too many sign-ins at once", 1); }
+
+    static int Held(const std::unordered_map<std::string, int>& places, const std::string& key) {
+        const auto found = places.find(key);
+        return found == places.end() ? 0 : found->second;
+    }
+
+    // A network with the most places gives up its newest waiter to one with fewer. The mutex is held.
+    static bool MakeRoomFor(const HashingFor& caller) {
+        const int own = Held(byNetwork, caller.network);
+        if (own >= maxPerNetwork || Held(byLogin, caller.login) >= maxPerLogin) return false;
         if (everyone < maxPresent) return true;
         const auto greediest =
-            std::ranges::max_element(waiting, {}, [](const auto& entry) { return present[entry.first]; });
-        if (greediest == waiting.end() || present[greediest->first] <= own + 1) return false;
-        *greediest->second.back() = State::Refused;
+            std::ranges::max_element(waiting, {}, [](const auto& entry) { return byNetwork[entry.first]; });
+        if (greediest == waiting.end() || byNetwork[greediest->first] <= own + 1) return false;
+        HashingTurn* const given = greediest->second.back();
+        given->state = State::Refused;
         greediest->second.pop_back();
-        Leave(greediest->first);
+        Leave(given->caller);
         if (greediest->second.empty()) {
             std::erase(turns, greediest->first);
             waiting.erase(greediest);
@@ -78,13 +89,13 @@ private:
         return true;
     }
 
-    // Gives free places to the callers in turn. The mutex is held.
+    // Gives free places to the networks in turn. The mutex is held.
     static void Next() {
         while (running < maxRunning && !turns.empty()) {
             const std::string next = turns.front();
             turns.pop_front();
             auto& queue = waiting[next];
-            *queue.front() = State::Running;
+            queue.front()->state = State::Running;
             queue.pop_front();
             ++running;
             if (queue.empty()) {
@@ -96,26 +107,31 @@ private:
         }
     }
 
-    static void Leave(const std::string& caller) {
+    static void Leave(const HashingFor& caller) {
         --everyone;
-        if (--present[caller] == 0) present.erase(caller);
+        if (--byNetwork[caller.network] == 0) byNetwork.erase(caller.network);
+        if (--byLogin[caller.login] == 0) byLogin.erase(caller.login);
     }
 
     static constexpr int maxRunning = 2;
     static constexpr int maxPresent = 32;
-    static constexpr int maxPerCaller = 4;
+    static constexpr int maxPerNetwork = 4;
+    static constexpr int maxPerLogin = maxPresent / 4;
     static inline std::mutex mutex;
     static inline std::condition_variable changed;
-    static inline std::unordered_map<std::string, int> present;
-    static inline std::unordered_map<std::string, std::deque<State*>> waiting;
-    // Callers with hashes waiting, the next first.
+    static inline std::unordered_map<std::string, int> byNetwork;
+    static inline std::unordered_map<std::string, int> byLogin;
+    static inline std::unordered_map<std::string, std::deque<HashingTurn*>> waiting;
+    // Networks with hashes waiting, the next first.
     static inline std::deque<std::string> turns;
     static inline int everyone = 0;
     static inline int running = 0;
 
+    const HashingFor caller;
     State state = State::Waiting;
-    std::string caller;
 };
+
+std::atomic<std::int64_t> passwordsChecked = 0;
 
 }  // namespace
 
@@ -141,7 +157,7 @@ std::string Digest(std::string_view text) {
     return Hex(hash);
 }
 
-std::string HashPassword(std::string_view password, const std::string& caller) {
+std::string HashPassword(std::string_view password, const HashingFor& caller) {
     const HashingTurn turn(caller);
     char hash[crypto_pwhash_argon2id_STRBYTES];
     if (crypto_pwhash_argon2id_str(hash, password.data(), password.size(), crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE,
@@ -151,9 +167,14 @@ std::string HashPassword(std::string_view password, const std::string& caller) {
     return hash;
 }
 
-bool PasswordMatches(const std::string& hash, std::string_view password, const std::string& caller) {
+bool PasswordMatches(const std::string& hash, std::string_view password, const HashingFor& caller) {
     const HashingTurn turn(caller);
+    ++passwordsChecked;
     return crypto_pwhash_argon2id_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
+std::int64_t PasswordsChecked() {
+    return passwordsChecked;
 }
 
 }  // namespace backend

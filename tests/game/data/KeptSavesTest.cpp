@@ -34,7 +34,7 @@ protected:
         Do("wait 0.5");
         Do(std::string("type ") + name);
         Do("key Return");
-        Do("type hunter2");
+        Do("type hunter22");
         Do(std::string("click ") + button);
     }
 };

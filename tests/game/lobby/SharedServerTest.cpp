@@ -61,9 +61,9 @@ protected:
 TEST_F(SharedServerTest, ALinkedAccountMovesToASecondDevice) {
     Join();
     Play({R"(patch {"Coin": 4321})", "click buttonSetting", "click buttonSignIn", "wait 0.5", "type ann", "key Return",
-          "type hunter2", "click CreateAccount", "until button buttonSignOut"});
+          "type hunter22", "click CreateAccount", "until button buttonSignOut"});
     PlayElsewhere(
-        "click SignInSocial\nwait 0.5\ntype ann\nkey Return\ntype hunter2\nkey Return\nuntil scene Main\n"
+        "click SignInSocial\nwait 0.5\ntype ann\nkey Return\ntype hunter22\nkey Return\nuntil scene Main\n"
         "expect record /record/Coin 4321\n");
     Play({"until popup Logout"});
 }
@@ -71,7 +71,7 @@ TEST_F(SharedServerTest, ALinkedAccountMovesToASecondDevice) {
 TEST_F(SharedServerTest, ASaveThatAnOldDeviceKeptDoesNotOverwriteWhatANewerOnePlayedSince) {
     options.data = File("first-device");
     Join();
-    Play({"click buttonSetting", "click buttonSignIn", "wait 0.5", "type bea", "key Return", "type hunter2",
+    Play({"click buttonSetting", "click buttonSignIn", "wait 0.5", "type bea", "key Return", "type hunter22",
           "click CreateAccount", "until button buttonSignOut", "net down"});
     Player().Coin = 1111;
     Player().UploadData();
@@ -79,7 +79,7 @@ TEST_F(SharedServerTest, ASaveThatAnOldDeviceKeptDoesNotOverwriteWhatANewerOnePl
     device.reset();
 
     PlayElsewhere(
-        "click SignInSocial\nwait 0.5\ntype bea\nkey Return\ntype hunter2\nkey Return\nuntil scene Main\n"
+        "click SignInSocial\nwait 0.5\ntype bea\nkey Return\ntype hunter22\nkey Return\nuntil scene Main\n"
         "patch {\"Coin\": 77}\n");
     device.emplace(options);
     Play({"until scene Main"});
@@ -89,7 +89,7 @@ TEST_F(SharedServerTest, ASaveThatAnOldDeviceKeptDoesNotOverwriteWhatANewerOnePl
 TEST_F(SharedServerTest, ASaveWaitsForItsOwnAccountWhileAGuestPlaysInBetween) {
     options.data = File("first-device");
     device.emplace(options);
-    Play({"click SignInSocial", "wait 0.5", "type dee", "key Return", "type hunter2", "click CreateAccount",
+    Play({"click SignInSocial", "wait 0.5", "type dee", "key Return", "type hunter22", "click CreateAccount",
           "until scene Main", "click buttonSetting", "click buttonSignOut", "net down"});
     Player().Coin = 450;
     Player().UploadData();
@@ -99,7 +99,7 @@ TEST_F(SharedServerTest, ASaveWaitsForItsOwnAccountWhileAGuestPlaysInBetween) {
     device.emplace(options);
     Play({"click SignInAnonymous", "until scene Main"});
     EXPECT_EQ(Player().Coin, 100);
-    Play({"click buttonSetting", "click buttonSignIn", "wait 0.5", "type dee", "key Return", "type hunter2",
+    Play({"click buttonSetting", "click buttonSignIn", "wait 0.5", "type dee", "key Return", "type hunter22",
           "key Return", "until scene Login", "until scene Main"});
     ASSERT_TRUE(device->StepUntil([] { return !cloud::Client::HasUnsent(); }, 60));
     Play({"restart", "until scene Main"});
@@ -109,13 +109,13 @@ TEST_F(SharedServerTest, ASaveWaitsForItsOwnAccountWhileAGuestPlaysInBetween) {
 TEST_F(SharedServerTest, ASignInElsewhereDuringTheBootEndsItInLogout) {
     options.data = File("first-device");
     Join();
-    Play({"click buttonSetting", "click buttonSignIn", "wait 0.5", "type cid", "key Return", "type hunter2",
+    Play({"click buttonSetting", "click buttonSignIn", "wait 0.5", "type cid", "key Return", "type hunter22",
           "click CreateAccount", "until button buttonSignOut"});
     device.reset();
 
     device.emplace(options);
     device->Do("until scene AppInit");
-    PlayElsewhere("click SignInSocial\nwait 0.5\ntype cid\nkey Return\ntype hunter2\nkey Return\nuntil scene Main\n");
+    PlayElsewhere("click SignInSocial\nwait 0.5\ntype cid\nkey Return\ntype hunter22\nkey Return\nuntil scene Main\n");
     Play({"until popup Logout"});
 }
 

@@ -10,9 +10,10 @@
 namespace game {
 namespace {
 
-const char* ProblemKey(const cloud::Response& response) {
+// Of a new account that was given both a name and a password, the server refuses only a password that is too short.
+const char* ProblemKey(const cloud::Response& response, bool newAccount) {
     switch (response.status) {
-        case 400: return "ACCOUNT_Malformed";
+        case 400: return newAccount ? "ACCOUNT_ShortPassword" : "ACCOUNT_Malformed";
         case 401: return "ACCOUNT_Wrong";
         case 409: return "ACCOUNT_Taken";
         case 429: return "ACCOUNT_TooManyTries";
@@ -51,11 +52,12 @@ void UIPopupAccount::Submit(bool create) {
     if (waiting) return;
     SetWaiting(true);
     textProblem->text.clear();
-    const auto onAnswer = [this](const cloud::Response& response, const std::string& answer) {
+    const bool newAccount = create && !inputName->Value().empty() && !inputPassword->Value().empty();
+    const auto onAnswer = [this, newAccount](const cloud::Response& response, const std::string& answer) {
         code = answer;
         if (!code.empty()) return Pop();
         SetWaiting(false);
-        textProblem->text = Localize(ProblemKey(response));
+        textProblem->text = Localize(ProblemKey(response, newAccount));
         SoundManager::PlaySFX("Common_Error");
     };
     cloud::Client::Current().accounts.Authenticate(inputName->Value(), inputPassword->Value(), create,
