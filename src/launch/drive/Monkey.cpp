@@ -180,10 +180,12 @@ void Monkey::CheckRecords() {
 }
 
 // Once the game has sent what it could, the store holds what it remembers: in the lobby, where nothing is held back for
-// the end of a run, and after a last restart. Answers what that restart changed.
+// the end of a run once its views are closed, and after a last restart. Answers what that restart changed.
 std::string Monkey::CheckNothingIsLost() {
     Settle();
     if (game::UserDataManager::AuthUID.empty()) return "";
+    CloseViews();
+    Settle();
     const auto compare = [&](const char* when) {
         const nlohmann::json memory = AsStored(driver.Do("record")["record"]);
         const nlohmann::json stored = AsStored(driver.Do("db get unique-static-a UserData/$uid")["value"]);
@@ -198,6 +200,19 @@ std::string Monkey::CheckNothingIsLost() {
     Do("restart");
     Settle();
     return Differences(before, compare("after a restart"), allowed);
+}
+
+// A view may hold a change until it closes, as the emblem editor does, so the lobby is left as a player leaves it: each
+// view and popup closed in turn with the back key, or tapped through where the key does nothing, so that each stores
+// what it holds. What neither closes, such as a tutorial's talk, stays.
+void Monkey::CloseViews() {
+    constexpr int mostPresses = 20;
+    for (int presses = 0; presses < mostPresses && ScreenPart::Of("scene") == "Main"; ++presses) {
+        const Json popups = ScreenPart::Of("popups");
+        if (popups.empty() && ScreenPart::Of("views").empty()) return;
+        Do(!popups.empty() && popups.back() == "RewardOpen" ? "collect" : "key Escape");
+        Do("wait 0.5");
+    }
 }
 
 // Past the boot, with nothing left to send. A call that was made to fail before the network was mended may have stopped

@@ -16,8 +16,8 @@ public:
     Monkey(Driver& driver, unsigned seed, std::ostream* script) : driver(driver), dice(seed), script(script) {}
 
     // Throws at a fault, a dead end, a negative balance, a stored record that cannot be read, or one that is not what
-    // the game holds: at home with nothing left to send, and at the end after a last restart. Answers where it has
-    // been, and what that restart changed.
+    // the game holds: at home with nothing left to send, and at the end, once the lobby's views are closed, and after a
+    // last restart. Answers where it has been, and what that restart changed.
     Json Play(double seconds);
 
 private:
@@ -34,6 +34,7 @@ private:
     bool IsStalled() const;
     void CheckRecords();
     std::string CheckNothingIsLost();
+    void CloseViews();
     void Settle();
 
     void Do(const std::string& command);

@@ -8,6 +8,7 @@
 #include "game/app/text/LocalizationManager.h"
 #include "game/app/ui/ToastManager.h"
 #include "game/app/ui/UIPopup.h"
+#include "game/battle/stage/flow/RunUnderWay.h"
 #include "game/battle/stage/reward/StageRewardManager.h"
 #include "game/data/Player.h"
 #include "game/data/UserDataManager.h"
@@ -29,6 +30,16 @@ constexpr float GreetingDelay = 2;
 
 void Toast(std::string_view key) {
     ToastManager::PrintToast(Localize(key));
+}
+
+// What a run that was cut short cost. Its entry is spent; it earned nothing unless the lobby is about to pay the round
+// it last fought, which it holds only when the run was left without a restart. A boss run pays at its clear alone.
+const char* CutShortCost(GameMode mode, bool paysRoundReached) {
+    switch (mode) {
+        case GameMode::Boss: return "TOAST_CutShortBoss";
+        case GameMode::Arena: return paysRoundReached ? "TOAST_CutShortArenaPaid" : "TOAST_CutShortArena";
+        default: return paysRoundReached ? "TOAST_CutShortWingPaid" : "TOAST_CutShortWing";
+    }
 }
 
 }  // namespace
@@ -156,9 +167,10 @@ void UiViewMain::RefreshKingHeadBuff() {
 }
 
 void UiViewMain::ReportInterruptedRun() {
-    if (Settings::GetInt("CompleteGame", 1) != 0) return;
-    Settings::SetInt("CompleteGame", 1);
-    CallLater(GreetingDelay, [] { Toast("TOASTMSG_005"); });
+    const std::optional<GameMode> mode = RunUnderWay::TakeCutShort();
+    if (!mode) return;
+    const char* cost = CutShortCost(*mode, StageRewardManager::instance->inGameReward.has_value());
+    CallLater(GreetingDelay, [cost] { ToastManager::PrintToast(Localize("TOASTMSG_005") + '\n' + Localize(cost)); });
 }
 
 void UiViewMain::RefreshEmblem() {

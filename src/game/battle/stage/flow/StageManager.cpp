@@ -1,7 +1,6 @@
 // The run's start and end, and the preparing of each placement.
 #include "game/battle/stage/flow/StageManager.h"
 
-#include "engine/device/Settings.h"
 #include "game/app/loading/LoadingManager.h"
 #include "game/app/sound/SoundManager.h"
 #include "game/battle/hud/UIAnimationManager.h"
@@ -10,6 +9,7 @@
 #include "game/battle/stage/flow/BalanceFactor.h"
 #include "game/battle/stage/flow/GameManager.h"
 #include "game/battle/stage/flow/GameModeManager.h"
+#include "game/battle/stage/flow/RunUnderWay.h"
 #include "game/battle/stage/reward/StageRewardManager.h"
 #include "game/battle/stage/spawn/EnemySpawnManager.h"
 #include "game/battle/stage/spawn/PlayerSpawnManager.h"
@@ -61,7 +61,7 @@ void StageManager::OnFirstFrame() {
 }
 
 void StageManager::OnLoadingComplete() {
-    Settings::SetInt("CompleteGame", 0);
+    RunUnderWay::Start(GameModeManager::instance->gameMode);
     InitGameMode();
     UIAnimationManager::instance->PlayStartUIAnimation();
 }
@@ -69,7 +69,6 @@ void StageManager::OnLoadingComplete() {
 void StageManager::CompleteGame() {
     // A second tap on the button must not earn the item again.
     if (std::exchange(phase, StagePhase::Leaving) == StagePhase::Leaving) return;
-    Settings::SetInt("CompleteGame", 1);
     if (!StageRewardManager::instance->PayInGameReward()) LoadingManager::instance->MoveSceneMain();
 }
 

@@ -6,6 +6,7 @@
 #include "game/battle/stage/deck/PlayerGameDataManager.h"
 #include "game/battle/stage/flow/GameManager.h"
 #include "game/battle/stage/flow/GameModeManager.h"
+#include "game/battle/stage/flow/RunUnderWay.h"
 #include "game/battle/stage/flow/StageManager.h"
 #include "game/battle/stage/pools/ObjectPoolManager.h"
 #include "game/battle/stage/pools/ParticleManager.h"
@@ -87,7 +88,10 @@ void StageManager::ShowResult(bool isWin) {
         if (!unit->IsDead && unit->IsEnemy != isWin) unit->PlayCheer();
     }
     UIAnimationManager::instance->ShowRoundResultPopup(isWin);
-    if (IsRunOver(isWin)) StageRewardManager::instance->KeepReward();
+    if (!IsRunOver(isWin)) return;
+    StageRewardManager::instance->KeepReward();
+    // Its outcome is saved now, so a game closed on the result screen pays it at the next start.
+    RunUnderWay::End();
 }
 
 void StageManager::SendRoundQuestEvents(bool isWin) {
