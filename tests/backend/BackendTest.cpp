@@ -74,11 +74,20 @@ std::unique_ptr<Backend> BackendTest::Open() {
         Options{BuildFolder() / "content", folder.path, postgres, [this] { return now.load(); }, 1});
 }
 
+std::unique_ptr<Store> BackendTest::OpenStore() {
+    return postgres.empty() ? OpenSqlite(folder.path / "quarnel.db") : OpenPostgres(postgres);
+}
+
 std::int64_t BackendTest::CountRows(Statement count) {
-    const auto store = postgres.empty() ? OpenSqlite(folder.path / "quarnel.db") : OpenPostgres(postgres);
     std::int64_t rows = 0;
-    store->Read([&](Sql& sql) { rows = sql.One(count)->Number(0); });
+    OpenStore()->Read([&](Sql& sql) { rows = sql.One(count)->Number(0); });
     return rows;
+}
+
+void BackendTest::RunInStore(std::initializer_list<Statement> statements) {
+    OpenStore()->Write([&](Transaction& transaction) {
+        for (const Statement statement : statements) transaction.Run(statement);
+    });
 }
 
 Cluster& BackendTest::SharedCluster() {

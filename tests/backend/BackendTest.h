@@ -70,8 +70,11 @@ protected:
     Player Stranger() { return {backend.get()}; }
     // Looks into the store past the backend, for what no call shows.
     std::int64_t CountRows(Statement count);
+    // Changes the store past the backend, as an older server left it.
+    void RunInStore(std::initializer_list<Statement> statements);
 
     static Cluster& SharedCluster();
+    std::unique_ptr<Store> OpenStore();
 
     // Noon, UTC.
     std::atomic<Millis> now = 20'000 * day + 12 * hour;
