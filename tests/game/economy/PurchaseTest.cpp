@@ -174,6 +174,19 @@ TEST_F(Purchase, APriceThatIsGoneWhenTheVideoEndsIsToldAndNotTaken) {
     EXPECT_FALSE(StoredPlayer().contains("OwedVideoGrants"));
 }
 
+TEST_F(Purchase, AVideosOwedGrantIsAskedForAtItsPrice) {
+    Do(R"(patch {"ReceivedDailyReward": true, "Coin": 300, "Crystal": 0, "OwedVideoGrants": ["pack_crystal_video"]})");
+    Settle();
+    Do("restart");
+    // As a later catalogue may sell it; the catalogue lasts until the game's next restart.
+    const_cast<SOItem*>(SOItem::Find("pack_crystal_video"))->PriceCoin = 100;
+    Do("until scene Main");
+    Settle();
+    EXPECT_EQ(StoredPlayer()["Coin"], 200);
+    EXPECT_EQ(StoredPlayer()["Crystal"], 2);
+    EXPECT_FALSE(StoredPlayer().contains("OwedVideoGrants"));
+}
+
 TEST_F(Purchase, ARunsItemStaysOwedUntilItIsGrantedOnce) {
     Do(std::string("patch ") + purse);
     Do("league");

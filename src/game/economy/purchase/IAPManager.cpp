@@ -96,13 +96,14 @@ void IAPManager::AskForWatchedVideos() {
     for (const std::string& product : videosAskedFor) ForgetOne(earlier, product);
     for (const std::string& product : earlier) {
         const SOItem* item = SOItem::Find(product);
-        if (!item) {
-            Log::Error("the video's product '{}' is not in the catalogue, and is dropped", product);
-            ForgetOne(Player().OwedVideoGrants, product);
-            Player().UploadData();
+        if (!item) Log::Error("the video's product '{}' is not in the catalogue, and is dropped", product);
+        // Asked for as it was sold, since the video is watched: its price is paid with the grant.
+        if (item && StillAffords(*item)) {
+            SendPurchaseRequest(*item, [product] { ForgetOne(Player().OwedVideoGrants, product); });
             continue;
         }
-        TryPurchase(item->AsGift(), [product] { ForgetOne(Player().OwedVideoGrants, product); });
+        ForgetOne(Player().OwedVideoGrants, product);
+        Player().UploadData();
     }
 }
 

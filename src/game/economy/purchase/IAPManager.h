@@ -24,7 +24,7 @@ public:
     // What follows the confirmation or the video. The screen takes no touches until the server has answered.
     void SendPurchaseRequest(const SOItem& item, Callback onSuccess = {}, Callback onFail = {}, Callback onSaved = {});
     // Asks again, once a session, for the grants of videos that an earlier session watched and never heard the answer
-    // for.
+    // for, at their price. One whose price the wallet no longer holds is told and dropped, as it is after the video.
     void AskForWatchedVideos();
 
 private:
