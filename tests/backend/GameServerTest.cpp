@@ -248,8 +248,12 @@ TEST_P(GameServer, AnAnswerOutlivesTheOtherDevicesLaterCalls) {
     EXPECT_EQ(phone.Call("reward/daily/list").body.at("history"), json::array({0, 1}));
 
     const json report = {{"regionId", 1}, {"count", 20}};
-    for (const auto& [device, id] : {std::pair{&phone, "phone-1"}, {&tablet, "tablet-1"}, {&tablet, "tablet-2"},
-                                     {&phone, "phone-1"}, {&phone, "phone-2"}, {&tablet, "tablet-1"}}) {
+    for (const auto& [device, id] : {std::pair{&phone, "phone-1"},
+                                     {&tablet, "tablet-1"},
+                                     {&tablet, "tablet-2"},
+                                     {&phone, "phone-1"},
+                                     {&phone, "phone-2"},
+                                     {&tablet, "tablet-1"}}) {
         EXPECT_EQ(device->Call("trophy/set", report, {{"Request-Id", id}}).status, 200);
     }
     EXPECT_EQ(backend->Get("rank", "RegionMedals").body, R"({"Red":80})");

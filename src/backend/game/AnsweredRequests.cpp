@@ -18,8 +18,9 @@ void RememberAnswer(Transaction& transaction, const Caller& caller, std::string_
     if (requestId.empty()) return;
     // The caller's write has locked the account, so no other call of the player takes the same serial.
     const std::int64_t serial =
-        transaction.One("SELECT coalesce(max(serial), 0) + 1 FROM request_answers WHERE uid = $1 AND kind = $2",
-                        {caller.uid, kind})
+        transaction
+            .One("SELECT coalesce(max(serial), 0) + 1 FROM request_answers WHERE uid = $1 AND kind = $2",
+                 {caller.uid, kind})
             ->Number(0);
     transaction.Run("INSERT INTO request_answers VALUES ($1, $2, $3, $4, $5) ON CONFLICT DO NOTHING",
                     {caller.uid, kind, Digest(requestId), answer, serial});

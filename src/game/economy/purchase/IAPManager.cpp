@@ -36,7 +36,8 @@ void IAPManager::GetCardReward(int headIndex, int count, int price, Callback onS
     TryPurchase(cardItem, std::move(onSuccess), std::move(onFail));
 }
 
-void IAPManager::SendPurchaseRequest(const SOItem& item, Callback onSuccess, Callback onFail, Callback onSaved) {
+void IAPManager::SendPurchaseRequest(const SOItem& item, Callback onSuccess, Callback onFail, Callback onSaved,
+                                     Callback onRefused) {
     const auto request = IAPRequest::For(item);
     if (!request) return Log::Fault("'{}' is not an item that the game server sells", item.ProductID);
     if (!StillAffords(item)) return;
@@ -45,16 +46,19 @@ void IAPManager::SendPurchaseRequest(const SOItem& item, Callback onSuccess, Cal
         reservedCoin += sign * coin;
         reservedCrystal += sign * crystal;
     };
+    const auto failing = [=, this](const Callback& then) {
+        return [=, this](const std::string& text) {
+            reserve(-1);
+            PurchaseFail(text, then);
+        };
+    };
     reserve(1);
     const Task task = request->SendRequest(
         [=, this](const IAPResponse& response) {
             reserve(-1);
             Guard([&] { PurchaseSuccess(item, response, onSuccess, onSaved); });
         },
-        [=, this](const std::string& text) {
-            reserve(-1);
-            PurchaseFail(text, onFail);
-        });
+        failing(onFail), onRefused ? failing(onRefused) : ServerRequest::OnText());
     NetworkManager::instance->AddTask(task, true);
 }
 
