@@ -174,17 +174,27 @@ TEST_F(Purchase, APriceThatIsGoneWhenTheVideoEndsIsToldAndNotTaken) {
     EXPECT_FALSE(StoredPlayer().contains("OwedVideoGrants"));
 }
 
-TEST_F(Purchase, AVideosOwedGrantIsAskedForAtItsPrice) {
-    Do(R"(patch {"ReceivedDailyReward": true, "Coin": 300, "Crystal": 0, "OwedVideoGrants": ["pack_crystal_video"]})");
-    Settle();
-    Do("restart");
-    // As a later catalogue may sell it; the catalogue lasts until the game's next restart.
-    const_cast<SOItem*>(SOItem::Find("pack_crystal_video"))->PriceCoin = 100;
-    Do("until scene Main");
-    Settle();
-    EXPECT_EQ(StoredPlayer()["Coin"], 200);
-    EXPECT_EQ(StoredPlayer()["Crystal"], 2);
-    EXPECT_FALSE(StoredPlayer().contains("OwedVideoGrants"));
+TEST_F(Purchase, AVideosOwedGrantIsAskedForAtItsPriceUntilItIsSettled) {
+    const struct {
+        int refusal;
+        int coin;
+        int crystal;
+        Json owed;
+    } answers[] = {{0, 200, 2, nullptr}, {500, 300, 0, Json::array({"pack_crystal_video"})}, {400, 300, 0, nullptr}};
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.refusal);
+        Do(R"(patch {"ReceivedDailyReward": true, "Coin": 300, "Crystal": 0, "OwedVideoGrants": ["pack_crystal_video"]})");
+        Settle();
+        Do("restart");
+        // As a later catalogue may sell it; the catalogue lasts until the game's next restart.
+        const_cast<SOItem*>(SOItem::Find("pack_crystal_video"))->PriceCoin = 100;
+        if (answer.refusal) Do(fmt::format("net fail /api/v1/purchases {}", answer.refusal));
+        Do("until scene Main");
+        Settle();
+        EXPECT_EQ(StoredPlayer()["Coin"], answer.coin);
+        EXPECT_EQ(StoredPlayer()["Crystal"], answer.crystal);
+        EXPECT_EQ(StoredPlayer()["OwedVideoGrants"], answer.owed);
+    }
 }
 
 TEST_F(Purchase, ARunsItemStaysOwedUntilItIsGrantedOnce) {

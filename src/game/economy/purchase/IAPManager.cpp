@@ -103,7 +103,12 @@ void IAPManager::AskForWatchedVideos() {
         if (!item) Log::Error("the video's product '{}' is not in the catalogue, and is dropped", product);
         // Asked for as it was sold, since the video is watched: its price is paid with the grant.
         if (item && StillAffords(*item)) {
-            SendPurchaseRequest(*item, [product] { ForgetOne(Player().OwedVideoGrants, product); });
+            const auto forget = [product] { ForgetOne(Player().OwedVideoGrants, product); };
+            SendPurchaseRequest(*item, forget, {}, {}, [forget, product] {
+                Log::Error("the game server refused the video's grant '{}' for good, and it is dropped", product);
+                forget();
+                Player().UploadData();
+            });
             continue;
         }
         ForgetOne(Player().OwedVideoGrants, product);

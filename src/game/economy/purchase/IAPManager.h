@@ -26,7 +26,8 @@ public:
     void SendPurchaseRequest(const SOItem& item, Callback onSuccess = {}, Callback onFail = {}, Callback onSaved = {},
                              Callback onRefused = {});
     // Asks again, once a session, for the grants of videos that an earlier session watched and never heard the answer
-    // for, at their price. One whose price the wallet no longer holds is told and dropped, as it is after the video.
+    // for, at their price. One whose price the wallet no longer holds is told and dropped, as it is after the video,
+    // and one that the server refuses for good is dropped.
     void AskForWatchedVideos();
 
 private:
