@@ -38,6 +38,11 @@ struct Response {
     bool Ok() const { return status >= 200 && status < 300; }
     // What sending again may cure: no answer, a limit on tries, or trouble on the far side.
     bool IsPassing() const { return status == 0 || status == TooManyTries || status >= 500; }
+    // A refusal that neither waiting nor signing in again cures, so that sending the same again is refused too.
+    bool IsFinal() const {
+        return status >= 400 && status < 500 && status != Unauthorized && status != SignedInElsewhere &&
+               status != TooManyTries;
+    }
 };
 
 class Transport {

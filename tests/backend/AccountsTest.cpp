@@ -219,7 +219,7 @@ TEST_P(Accounts, ANewPasswordHasEightCharactersOrMore) {
     }
     // A login made before there was a minimum keeps signing in.
     ASSERT_EQ(Stranger().Post("/auth/code", Login("old", "open sesame", true)).status, 200);
-    Change("UPDATE logins SET password_hash = $1 WHERE name = 'old'", {HashPassword("pw", {})});
+    RunInStore("UPDATE logins SET password_hash = $1 WHERE name = 'old'", {HashPassword("pw", {})});
     EXPECT_EQ(Stranger().Post("/auth/code", Login("old", "pw", false)).status, 200);
 }
 

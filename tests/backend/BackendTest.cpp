@@ -84,8 +84,8 @@ std::int64_t BackendTest::CountRows(Statement count) {
     return rows;
 }
 
-void BackendTest::Change(Statement change, Params params) {
-    OpenStore()->Write([&](Sql& sql) { sql.Run(change, std::move(params)); });
+void BackendTest::RunInStore(Statement statement, Params params) {
+    OpenStore()->Write([&](Transaction& transaction) { transaction.Run(statement, params); });
 }
 
 Cluster& BackendTest::SharedCluster() {

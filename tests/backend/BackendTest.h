@@ -71,8 +71,8 @@ protected:
     Player Stranger() { return {backend.get()}; }
     // Looks into the store past the backend, for what no call shows.
     std::int64_t CountRows(Statement count);
-    // Writes into the store past the backend, as an older server may have.
-    void Change(Statement change, Params params);
+    // Changes the store past the backend, as an older server may have left it.
+    void RunInStore(Statement statement, Params params = {});
 
     static Cluster& SharedCluster();
     std::unique_ptr<Store> OpenStore();

@@ -335,6 +335,24 @@ TEST_P(Database, WatchesFromOutsideAreLimitedWhileOpen) {
     EXPECT_EQ(open()->Status(), 200);
 }
 
+// As the version before left it, where each kind kept only the player's last answer.
+TEST_P(Database, AStoreThatKeptOneAnswerOfEachKindAnswersItStill) {
+    Player ann = SignIn("ann");
+    const Headers claimId{{"Request-Id", "first"}};
+    const json claim = ann.Call("reward/daily/get", {{"kind", 0}}, claimId).body;
+    RunInStore(R"(CREATE TABLE answered_requests (uid TEXT NOT NULL, kind TEXT NOT NULL, request_id TEXT NOT NULL,
+                                                 answer TEXT NOT NULL, PRIMARY KEY (uid, kind)))");
+    RunInStore("INSERT INTO answered_requests SELECT uid, kind, request_id, answer FROM request_answers");
+    RunInStore("DROP TABLE request_answers");
+    RunInStore("UPDATE schema_version SET version = 4");
+    backend = Open();
+    ann.backend = backend.get();
+    now += day;
+    ASSERT_EQ(ann.Call("reward/daily/get", {{"kind", 1}}, {{"Request-Id", "second"}}).status, 200);
+    EXPECT_EQ(ann.Call("reward/daily/get", {{"kind", 0}}, claimId).body, claim);
+    EXPECT_EQ(ann.Call("reward/daily/list").body.at("history"), json::array({0, 1}));
+}
+
 TEST(Analytics, EventsAreAppendedToFilesOfBoundedSize) {
     const TempFolder folder;
     Backend backend({BuildFolder() / "content", folder.path});
@@ -372,9 +390,9 @@ TEST(OlderStore, IsBroughtUpToDateAndKeepsItsRecords) {
         DROP TABLE boss_clears; DROP TABLE probe; DROP INDEX codes_by_expiry;
         ALTER TABLE calendars ADD COLUMN request_id TEXT NOT NULL DEFAULT '';
         ALTER TABLE calendars ADD COLUMN answer TEXT NOT NULL DEFAULT '';
-        UPDATE calendars SET (request_id, answer) = (SELECT request_id, answer FROM answered_requests
-                                                     WHERE answered_requests.uid = calendars.uid);
-        DROP TABLE answered_requests;
+        UPDATE calendars SET (request_id, answer) = (SELECT request_id, answer FROM request_answers
+                                                     WHERE request_answers.uid = calendars.uid);
+        DROP TABLE request_answers;
         UPDATE schema_version SET version = 1)",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);

@@ -236,6 +236,43 @@ TEST_P(GameServer, AMedalReportRepeatedUnderItsIdCountsOnce) {
     EXPECT_EQ(backend->Get("rank", "RegionMedals").body, R"({"Red":60})");
 }
 
+// Two devices of one account: each sends again, after the other's calls, what it never heard the answer to.
+TEST_P(GameServer, AnAnswerOutlivesTheOtherDevicesLaterCalls) {
+    const Player phone = SignIn("ann");
+    const Player tablet = phone;
+    const Headers firstDay{{"Request-Id", "phone-day"}};
+    const json grant = phone.Call("reward/daily/get", {{"kind", 0}}, firstDay).body;
+    now += day;
+    ASSERT_EQ(tablet.Call("reward/daily/get", {{"kind", 1}}, {{"Request-Id", "tablet-day"}}).status, 200);
+    EXPECT_EQ(phone.Call("reward/daily/get", {{"kind", 0}}, firstDay).body, grant);
+    EXPECT_EQ(phone.Call("reward/daily/list").body.at("history"), json::array({0, 1}));
+
+    const json report = {{"regionId", 1}, {"count", 20}};
+    for (const auto& [device, id] : {std::pair{&phone, "phone-1"},
+                                     {&tablet, "tablet-1"},
+                                     {&tablet, "tablet-2"},
+                                     {&phone, "phone-1"},
+                                     {&phone, "phone-2"},
+                                     {&tablet, "tablet-1"}}) {
+        EXPECT_EQ(device->Call("trophy/set", report, {{"Request-Id", id}}).status, 200);
+    }
+    EXPECT_EQ(backend->Get("rank", "RegionMedals").body, R"({"Red":80})");
+}
+
+// A month of another device's claims, or that many medal reports, is more than any device waits to send again.
+TEST_P(GameServer, ThePlayersAnswersAreKeptForAWindowOfEachKind) {
+    const Player ann = SignIn("ann");
+    const json report = {{"regionId", 1}, {"count", 1}};
+    const auto repeat = [&](int from, int to) {
+        for (int id = from; id < to; ++id) ann.Call("trophy/set", report, {{"Request-Id", std::to_string(id)}});
+        return json::parse(backend->Get("rank", "RegionMedals").body).at("Red").get<int>();
+    };
+    ASSERT_EQ(repeat(0, 40), 40);
+    EXPECT_EQ(repeat(8, 40), 40);
+    EXPECT_EQ(repeat(7, 8), 41);
+    EXPECT_LE(CountRows("SELECT count(*) FROM request_answers"), 32);
+}
+
 TEST_P(GameServer, WhatAllPlayersShareTakesAnHourlyRateFromEachAccount) {
     const Headers outside{{"X-Forwarded-For", "192.0.2.1"}};
     const auto medals = [&](const Player& player) {

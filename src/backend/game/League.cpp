@@ -9,7 +9,7 @@
 #include "backend/database/Summary.h"
 #include "backend/database/Tree.h"
 #include "backend/game/AnsweredRequests.h"
-#include "rules/TableFile.h"
+#include "rules/RunRewards.h"
 
 namespace backend {
 namespace {
@@ -41,15 +41,6 @@ std::optional<Row> NearestBoard(Sql& sql, Mode mode, int round, int band, const 
     return {};
 }
 
-// The most medals that any run's reward pays.
-int MostMedalsOfARun(const std::filesystem::path& rewards) {
-    int most = 0;
-    rules::ReadTableFolder(rewards, [&](const YAML::Node& rows) {
-        for (const YAML::Node& row : rows) most = std::max(most, row["Medal"] ? row["Medal"].as<int>() : 0);
-    });
-    return most;
-}
-
 }  // namespace
 
 League::League(Store& store, const Clock& clock, const rules::HeadTable& heads, const Bots& bots,
@@ -59,7 +50,7 @@ League::League(Store& store, const Clock& clock, const rules::HeadTable& heads, 
       heads(heads),
       bots(bots),
       sharedWrites(sharedWrites),
-      maxMedalsPerRun(MostMedalsOfARun(content / "tables/rewards")) {}
+      maxMedalsPerRun(rules::MostMedalsOfARun(content)) {}
 
 Standing StandingOf(Store& store, const Caller& caller) {
     Json record;

@@ -55,8 +55,17 @@ constexpr Statement fourthTables[] = {
     "ALTER TABLE calendars DROP COLUMN answer",
 };
 
+constexpr Statement fifthTables[] = {
+    // A window of each player's latest calls of each kind made under a request id, with their answers, numbered in
+    // the order they were answered.
+    R"(CREATE TABLE request_answers (uid TEXT NOT NULL, kind TEXT NOT NULL, request_id TEXT NOT NULL,
+                                     answer TEXT NOT NULL, serial BIGINT NOT NULL, PRIMARY KEY (uid, kind, request_id)))",
+    "INSERT INTO request_answers SELECT uid, kind, request_id, answer, 1 FROM answered_requests",
+    "DROP TABLE answered_requests",
+};
+
 // What each version adds to the one before.
-constexpr std::span<const Statement> versions[] = {firstTables, secondTables, thirdTables, fourthTables};
+constexpr std::span<const Statement> versions[] = {firstTables, secondTables, thirdTables, fourthTables, fifthTables};
 constexpr int schemaVersion = std::size(versions);
 
 }  // namespace

@@ -35,7 +35,9 @@ const Command db("db", [](Driver& driver, Words& words) -> Json {
 const Command net("net", [](Driver& driver, Words& words) -> Json {
     const std::string what = words.Choice({"up", "down", "fail", "delay"});
     if (what == "fail") {
-        driver.network.failing.push_back(words.Word("PATH-PREFIX"));
+        NetworkConditions::Failure failure{words.Word("PATH-PREFIX")};
+        if (!words.AtEnd()) failure.status = words.Integer("STATUS");
+        driver.network.failing.push_back(failure);
     } else if (what == "delay") {
         const int steps = static_cast<int>(words.Seconds() * engine::Time::StepsPerSecond);
         driver.network.delaySteps = std::max(steps, NetworkConditions::UsualDelaySteps);

@@ -14,8 +14,12 @@ struct NetworkConditions {
 
     bool up = true;
     int delaySteps = UsualDelaySteps;
-    // Each of these makes the next call whose path starts with it answer 500.
-    std::vector<std::string> failing;
+    // Each of these makes the next call whose path starts with it answer with that status.
+    struct Failure {
+        std::string pathPrefix;
+        int status = 500;
+    };
+    std::vector<Failure> failing;
 };
 
 class SimulatedNetwork : public cloud::Transport {

@@ -174,6 +174,29 @@ TEST_F(Purchase, APriceThatIsGoneWhenTheVideoEndsIsToldAndNotTaken) {
     EXPECT_FALSE(StoredPlayer().contains("OwedVideoGrants"));
 }
 
+TEST_F(Purchase, AVideosOwedGrantIsAskedForAtItsPriceUntilItIsSettled) {
+    const struct {
+        int refusal;
+        int coin;
+        int crystal;
+        Json owed;
+    } answers[] = {{0, 200, 2, nullptr}, {500, 300, 0, Json::array({"pack_crystal_video"})}, {400, 300, 0, nullptr}};
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.refusal);
+        Do(R"(patch {"ReceivedDailyReward": true, "Coin": 300, "Crystal": 0, "OwedVideoGrants": ["pack_crystal_video"]})");
+        Settle();
+        Do("restart");
+        // As a later catalogue may sell it; the catalogue lasts until the game's next restart.
+        const_cast<SOItem*>(SOItem::Find("pack_crystal_video"))->PriceCoin = 100;
+        if (answer.refusal) Do(fmt::format("net fail /api/v1/purchases {}", answer.refusal));
+        Do("until scene Main");
+        Settle();
+        EXPECT_EQ(StoredPlayer()["Coin"], answer.coin);
+        EXPECT_EQ(StoredPlayer()["Crystal"], answer.crystal);
+        EXPECT_EQ(StoredPlayer()["OwedVideoGrants"], answer.owed);
+    }
+}
+
 TEST_F(Purchase, ARunsItemStaysOwedUntilItIsGrantedOnce) {
     Do(std::string("patch ") + purse);
     Do("league");
@@ -194,6 +217,23 @@ TEST_F(Purchase, ARunsItemStaysOwedUntilItIsGrantedOnce) {
     Settle();
     Do("expect not popup RewardOpen");
     EXPECT_EQ(StoredPlayer()["Crystal"], 30);
+}
+
+TEST_F(Purchase, AnOwedItemRefusedForGoodEndsAndTheRunIsPaid) {
+    for (const auto& [status, coins, owed] :
+         {std::tuple{500, 300, Json::array({"box_champion"})}, {400, 350, Json()}}) {
+        SCOPED_TRACE(status);
+        Do(R"(patch {"ReceivedDailyReward": true, "Coin": 300, "OwedRunItems": ["box_champion"], "KeptRunReward":
+            {"LevelExp": 0, "Medal": 0, "CardReward": 0, "PremiumCardReward": 0, "Gold": 50}})");
+        Settle();
+        Do(fmt::format("net fail /api/v1/purchases {}", status));
+        StageRewardManager::instance->PayReward();
+        Do("until popup IAPRequestFail");
+        Do("click OK");
+        Settle();
+        EXPECT_EQ(StoredPlayer()["Coin"], coins);
+        EXPECT_EQ(StoredPlayer()["OwedRunItems"], owed);
+    }
 }
 
 TEST_F(Purchase, AnOwedItemThatIsNoProductIsDroppedAndTheRestPaid) {
@@ -263,6 +303,41 @@ TEST_F(ClosedBeforeTheAnswer, AMedalReportWhoseAnswerIsLostCountsOnce) {
     StageRewardManager::instance->PayReward();
     Settle();
     EXPECT_EQ(Stored("rank", "RegionMedals/None"), 7);
+}
+
+// Medals that waited, as an older game or runs whose reports could not go out leave them, then a won final's.
+TEST_F(ClosedBeforeTheAnswer, ManyWaitingMedalsReachTheRegionOnceEach) {
+    const auto region = [this] {
+        const Json total = Stored("rank", "RegionMedals/Red");
+        return total.is_null() ? 0 : total.get<int>();
+    };
+    for (const char* waiting :
+         {R"({"Region": "Red", "UnreportedMedals": 100})",
+          R"({"Region": "Red", "UnreportedMedals": 100, "MedalReport": {"Id": "older", "Count": 100}})"}) {
+        SCOPED_TRACE(waiting);
+        const int before = region();
+        Do(std::string("patch ") + waiting);
+        Player().KeptRunReward.Medal = 20;
+        StageRewardManager::instance->PayReward();
+        Settle();
+        for (int start = 0; start < 2; ++start, StartAgain()) EXPECT_EQ(region() - before, 120);
+        EXPECT_TRUE(StoredPlayer()["UnreportedMedals"].is_null());
+        EXPECT_TRUE(StoredPlayer()["MedalReport"].is_null());
+    }
+}
+
+TEST_F(ClosedBeforeTheAnswer, AMedalReportRefusedForGoodIsSetAside) {
+    Do(R"(patch {"UnreportedMedals": 5})");
+    Do("net fail /api/v1/trophy 400");
+    StageRewardManager::instance->PayReward();
+    Settle();
+    Player().KeptRunReward.Medal = 3;
+    StageRewardManager::instance->PayReward();
+    Settle();
+    StartAgain();
+    EXPECT_EQ(Stored("rank", "RegionMedals/None"), 3);
+    EXPECT_TRUE(StoredPlayer()["UnreportedMedals"].is_null());
+    EXPECT_TRUE(StoredPlayer()["MedalReport"].is_null());
 }
 
 // A won final's box left owed is rolled on the level that the run reached, as it is when it opens before the lobby.

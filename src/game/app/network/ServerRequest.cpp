@@ -16,7 +16,7 @@ constexpr int gameId = 32170964;
 }  // namespace
 
 Task ServerRequest::Send(const std::string& path, Failure failure, OnText onAnswer, OnText onFail,
-                         const std::string& requestId) const {
+                         const std::string& requestId, OnText onRefused) const {
     cloud::Request request{"POST", path, {}, ToJSON()};
     if (!requestId.empty()) request.headers.emplace_back("Request-Id", requestId);
     Log::Info("{} {}", path, request.body);
@@ -36,7 +36,8 @@ Task ServerRequest::Send(const std::string& path, Failure failure, OnText onAnsw
         if (failure == Failure::Shown && response.status != cloud::Response::SignedInElsewhere) {
             Guard([] { UIPopupNavigation::Push("IAPRequestFail"); });
         }
-        if (onFail) Guard([&] { onFail(error); });
+        const OnText& failed = response.IsFinal() && onRefused ? onRefused : onFail;
+        if (failed) Guard([&] { failed(error); });
         task.Complete(false);
     });
     return task;

@@ -17,9 +17,9 @@ protected:
     enum class Failure { Silent, Shown };
 
     // An exception from `onAnswer` makes it a failure too. The server answers a repeated `requestId` as it did the
-    // first time.
+    // first time. A refusal that sending again would meet too goes to `onRefused` in place of `onFail`, if given.
     Task Send(const std::string& path, Failure failure, OnText onAnswer = {}, OnText onFail = {},
-              const std::string& requestId = {}) const;
+              const std::string& requestId = {}, OnText onRefused = {}) const;
 
     // The keys that many bodies share.
     static void ListGameId(Fields& field);

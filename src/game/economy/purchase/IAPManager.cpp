@@ -36,7 +36,8 @@ void IAPManager::GetCardReward(int headIndex, int count, int price, Callback onS
     TryPurchase(cardItem, std::move(onSuccess), std::move(onFail));
 }
 
-void IAPManager::SendPurchaseRequest(const SOItem& item, Callback onSuccess, Callback onFail, Callback onSaved) {
+void IAPManager::SendPurchaseRequest(const SOItem& item, Callback onSuccess, Callback onFail, Callback onSaved,
+                                     Callback onRefused) {
     const auto request = IAPRequest::For(item);
     if (!request) return Log::Fault("'{}' is not an item that the game server sells", item.ProductID);
     if (!StillAffords(item)) return;
@@ -45,16 +46,19 @@ void IAPManager::SendPurchaseRequest(const SOItem& item, Callback onSuccess, Cal
         reservedCoin += sign * coin;
         reservedCrystal += sign * crystal;
     };
+    const auto failing = [=, this](const Callback& then) {
+        return [=, this](const std::string& text) {
+            reserve(-1);
+            PurchaseFail(text, then);
+        };
+    };
     reserve(1);
     const Task task = request->SendRequest(
         [=, this](const IAPResponse& response) {
             reserve(-1);
             Guard([&] { PurchaseSuccess(item, response, onSuccess, onSaved); });
         },
-        [=, this](const std::string& text) {
-            reserve(-1);
-            PurchaseFail(text, onFail);
-        });
+        failing(onFail), onRefused ? failing(onRefused) : ServerRequest::OnText());
     NetworkManager::instance->AddTask(task, true);
 }
 
@@ -96,13 +100,19 @@ void IAPManager::AskForWatchedVideos() {
     for (const std::string& product : videosAskedFor) ForgetOne(earlier, product);
     for (const std::string& product : earlier) {
         const SOItem* item = SOItem::Find(product);
-        if (!item) {
-            Log::Error("the video's product '{}' is not in the catalogue, and is dropped", product);
-            ForgetOne(Player().OwedVideoGrants, product);
-            Player().UploadData();
+        if (!item) Log::Error("the video's product '{}' is not in the catalogue, and is dropped", product);
+        // Asked for as it was sold, since the video is watched: its price is paid with the grant.
+        if (item && StillAffords(*item)) {
+            const auto forget = [product] { ForgetOne(Player().OwedVideoGrants, product); };
+            SendPurchaseRequest(*item, forget, {}, {}, [forget, product] {
+                Log::Error("the game server refused the video's grant '{}' for good, and it is dropped", product);
+                forget();
+                Player().UploadData();
+            });
             continue;
         }
-        TryPurchase(item->AsGift(), [product] { ForgetOne(Player().OwedVideoGrants, product); });
+        ForgetOne(Player().OwedVideoGrants, product);
+        Player().UploadData();
     }
 }
 

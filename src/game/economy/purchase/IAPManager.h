@@ -21,10 +21,13 @@ public:
     void TryPurchase(const SOItem& item, Callback onSuccess = {}, Callback onFail = {}, Callback onSaved = {});
     // Buys `count` cards of one head for `price` coins.
     void GetCardReward(int headIndex, int count, int price, Callback onSuccess = {}, Callback onFail = {});
-    // What follows the confirmation or the video. The screen takes no touches until the server has answered.
-    void SendPurchaseRequest(const SOItem& item, Callback onSuccess = {}, Callback onFail = {}, Callback onSaved = {});
+    // What follows the confirmation or the video. The screen takes no touches until the server has answered. A refusal
+    // that asking again would meet too runs `onRefused` in place of `onFail`, if given.
+    void SendPurchaseRequest(const SOItem& item, Callback onSuccess = {}, Callback onFail = {}, Callback onSaved = {},
+                             Callback onRefused = {});
     // Asks again, once a session, for the grants of videos that an earlier session watched and never heard the answer
-    // for.
+    // for, at their price. One whose price the wallet no longer holds is told and dropped, as it is after the video,
+    // and one that the server refuses for good is dropped.
     void AskForWatchedVideos();
 
 private:

@@ -65,7 +65,8 @@ std::unique_ptr<IAPRequest> IAPRequest::For(const SOItem& item) {
     return nullptr;
 }
 
-Task IAPRequest::SendRequest(std::function<void(const IAPResponse&)> actionSuccess, OnText actionFail) const {
+Task IAPRequest::SendRequest(std::function<void(const IAPResponse&)> actionSuccess, OnText actionFail,
+                             OnText actionRefused) const {
     const auto onAnswer = [actionSuccess, item = item, subject = subject](const std::string& text) {
         Log::Info("{}", text);
         const IAPResponse response = IAPResponse::FromJSON(text);
@@ -73,7 +74,7 @@ Task IAPRequest::SendRequest(std::function<void(const IAPResponse&)> actionSucce
         ReportPrice("pur_crystal_success", subject, item.PriceCrystal);
         actionSuccess(response);
     };
-    return Send(requestURL, Failure::Shown, onAnswer, std::move(actionFail));
+    return Send(requestURL, Failure::Shown, onAnswer, std::move(actionFail), {}, std::move(actionRefused));
 }
 
 void IAPRequest::List(Fields& field) {

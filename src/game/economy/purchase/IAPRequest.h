@@ -13,8 +13,10 @@ public:
     // The request that fits the item's type; null for a package, which the server does not sell.
     static std::unique_ptr<IAPRequest> For(const SOItem& item);
 
-    // Exactly one of the two is called. An answer that cannot be read is a failure.
-    Task SendRequest(std::function<void(const IAPResponse&)> actionSuccess, OnText actionFail) const;
+    // Exactly one is called. An answer that cannot be read is a failure; a refusal for good goes to `actionRefused`,
+    // if given.
+    Task SendRequest(std::function<void(const IAPResponse&)> actionSuccess, OnText actionFail,
+                     OnText actionRefused = {}) const;
 
 protected:
     // `subject` is what analytics calls the thing bought.

@@ -1,7 +1,9 @@
 #include "game/battle/stage/reward/StageRewardManager.h"
 
+#include <algorithm>
 #include <sstream>
 
+#include "engine/content/Content.h"
 #include "engine/device/Device.h"
 #include "engine/device/Settings.h"
 #include "game/app/loading/LoadingManager.h"
@@ -13,6 +15,7 @@
 #include "game/data/databases/DBRank.h"
 #include "game/economy/purchase/IAPManager.h"
 #include "game/lobby/home/UiViewNormal.h"
+#include "rules/RunRewards.h"
 
 namespace game {
 
@@ -25,6 +28,7 @@ class MedalRequest : public ServerRequest {
 public:
     explicit MedalRequest(MedalReport report) : report(std::move(report)) {}
 
+    // A report refused for good is settled as an answered one, since sending it again changes nothing.
     void SendRequest(const std::function<void()>& onAnswer, const std::function<void()>& onFail) const {
         Send(
             "/api/v1/trophy/set", Failure::Silent, [onAnswer](const std::string&) { onAnswer(); },
@@ -32,7 +36,11 @@ public:
                 Log::Error("메달 갱신 요청 오류 {}", error);
                 onFail();
             },
-            report.Id);
+            report.Id,
+            [onAnswer, count = report.Count](const std::string& error) {
+                Log::Error("the region refused a report of {} medals for good, and it is set aside: {}", count, error);
+                onAnswer();
+            });
     }
 
 private:
@@ -44,6 +52,17 @@ private:
 
     MedalReport report;
 };
+
+// At least one, so that medals always leave in reports, whatever the tables pay.
+int MostMedalsOfARun() {
+    static const int most = std::max(1, rules::MostMedalsOfARun(Content::Root()));
+    return most;
+}
+
+void ForgetOwed(const std::string& product) {
+    std::vector<std::string>& owed = Player().OwedRunItems;
+    if (const auto found = std::ranges::find(owed, product); found != owed.end()) owed.erase(found);
+}
 
 // Where an older game kept the owed run items on the device: product ids, each followed by a space.
 std::string OwedSetting() {
@@ -69,8 +88,10 @@ void StageRewardManager::Pay() {
 
 bool StageRewardManager::StartMedalReport() {
     UserData& player = Player();
+    // The region takes no more in one report than a run pays, so one that an older game made of more was never counted.
+    if (player.MedalReport.Count > MostMedalsOfARun()) player.MedalReport = {};
     if (!player.MedalReport.IsEmpty() || player.UnreportedMedals <= 0) return false;
-    player.MedalReport.Count = player.UnreportedMedals;
+    player.MedalReport.Count = std::min(player.UnreportedMedals, MostMedalsOfARun());
     player.MedalReport.Id = fmt::format("{}-{}-{}-{}", Device::Id(), Util::TimeStampText(Util::GetCurrentTimeStamp()),
                                         player.Medal, player.UnreportedMedals);
     return true;
@@ -145,16 +166,25 @@ bool StageRewardManager::PayOwedItem(const std::function<void()>& onFail) {
     }
     if (owed.empty() || std::exchange(isAsking, true)) return false;
     // The item leaves the queue in the save that stores it.
-    IAPManager::instance->TryPurchase(
-        SOItem::Find(owed.front())->AsGift(),
-        [this, product = owed.front()] {
+    const std::string product = owed.front();
+    IAPManager::instance->SendPurchaseRequest(
+        SOItem::Find(product)->AsGift(),
+        [this, product] {
             isAsking = false;
-            std::vector<std::string>& queue = Player().OwedRunItems;
-            if (const auto paid = std::ranges::find(queue, product); paid != queue.end()) queue.erase(paid);
+            ForgetOwed(product);
         },
         [this, onFail] {
             isAsking = false;
             if (onFail) onFail();
+        },
+        {},
+        [this, product, onFail] {
+            isAsking = false;
+            Log::Error("the game server refused the run item '{}' for good, and it is dropped", product);
+            ForgetOwed(product);
+            Player().UploadData();
+            // The lobby pays what waited for it.
+            onFail ? onFail() : PayReward();
         });
     return true;
 }

@@ -16,7 +16,8 @@ public:
     // outcome.
     void KeepReward();
     // On leaving a finished run: grants the next owed item, whose popup leads to the lobby; after a failed request the
-    // lobby is loaded at once, and the item stays owed. False when there is nothing to ask for.
+    // lobby is loaded at once, and the item stays owed unless the server refused it for good. False when there is
+    // nothing to ask for.
     bool PayInGameReward();
     // Asks again for an item that is owed, pays what is kept once no item is, and reports the medals that are stored
     // and not reported.
@@ -31,11 +32,11 @@ private:
     void Pay();
     // Saves the record, and then tells the region of the medals whose report it holds.
     void SaveThenReport();
-    // Puts the medals not yet reported into a report of their own, unsaved, unless one is under way. False when it
-    // made none.
+    // Puts the medals not yet reported, as many as one run pays at most, into a report of their own, unsaved, unless
+    // one is under way. False when it made none.
     bool StartMedalReport();
     // Tells the region of the report that the record holds once the record is stored, whether by this run or an
-    // earlier one, and takes it out of it once the server has answered. One report at a time.
+    // earlier one, and takes it out of it once the server has answered or refused it for good. One report at a time.
     void ReportMedals();
     // False when nothing was asked for. What is not in the catalogue is dropped.
     bool PayOwedItem(const std::function<void()>& onFail = {});
