@@ -12,7 +12,6 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 const cloud::Response noNetwork{0, "no network"};
-const cloud::Response serverError{500, R"({"error":"the script made this call fail"})"};
 
 }  // namespace
 
@@ -29,11 +28,12 @@ void SimulatedNetwork::Send(cloud::Request request, OnResponse done) {
     };
     if (!conditions.up) return answer(noNetwork);
 
-    const auto failure = std::ranges::find_if(conditions.failing,
-                                              [&](const auto& prefix) { return request.target.starts_with(prefix); });
+    const auto failure =
+        std::ranges::find_if(conditions.failing, [&](const auto& failure) { return failure.Meets(request); });
     if (failure != conditions.failing.end()) {
+        const cloud::Response failed = failure->answer;
         conditions.failing.erase(failure);
-        return answer(serverError);
+        return answer(failed);
     }
     patienceEnds = Clock::now() + std::chrono::seconds(static_cast<int>(cloud::Client::TimeOut));
     real->Send(std::move(request), answer);

@@ -12,10 +12,21 @@ namespace launch {
 struct NetworkConditions {
     static constexpr int UsualDelaySteps = 3;
 
+    // The next call whose path starts with `prefix`, of that method if one is given, gets `answer` in place of the
+    // backend's.
+    struct Failure {
+        std::string method;
+        std::string prefix;
+        cloud::Response answer;
+
+        bool Meets(const cloud::Request& request) const {
+            return (method.empty() || request.method == method) && request.target.starts_with(prefix);
+        }
+    };
+
     bool up = true;
     int delaySteps = UsualDelaySteps;
-    // Each of these makes the next call whose path starts with it answer 500.
-    std::vector<std::string> failing;
+    std::vector<Failure> failing;
 };
 
 class SimulatedNetwork : public cloud::Transport {
