@@ -1,6 +1,7 @@
 #include "cloud/Client.h"
 
 #include <chrono>
+#include <limits>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -29,6 +30,11 @@ bool IsWithin(const std::string& target, const std::string& outer) {
 
 bool Overlap(const std::string& one, const std::string& other) {
     return IsWithin(one, other) || IsWithin(other, one);
+}
+
+// A wrong name, password or code at a sign-in is no ending of one.
+bool EndsSignIn(const Request& request, const Response& response) {
+    return response.status == Response::Unauthorized && !request.target.starts_with("/auth/");
 }
 
 }  // namespace
@@ -104,34 +110,32 @@ void Client::SendInOrder(Request request, OnResponse done) {
 
 void Client::Write(Request request, OnResponse done, bool keep) {
     const auto call = std::make_shared<Call>(Call{std::move(request), std::move(done), true, keep, accounts.uid});
-    if (keep) {
-        std::vector<KeptWrite> writes = AllKept();
-        writes.push_back({call->request.target, call->request.body, call->account});
-        if (!keptFile.empty() && !WriteKeptWrites(keptFile, writes)) {
-            engine::Log::Error("{} is not sent, as the device has no room to keep it", call->request.target);
-            localAnswers.emplace_back(std::move(call->done), Response{Response::NoRoom, "no room to keep the write"});
-            return;
-        }
-        writtenThisRun.insert(call->request.target);
-        // The file holds it already, and needs writing again only for the writes whose place it takes.
-        const bool changed = keptChanged;
-        const size_t queued = queue.size();
-        TakePlaceOfWaiting(*call);
-        Enqueue(call);
-        keptChanged = changed || queue.size() != queued + 1;
-        return;
-    }
+    if (!keep) return Enqueue(call);
+    std::vector<KeptWrite> writes = AllKept();
+    writes.push_back({call->request.target, call->request.body, call->account});
+    const bool kept = Keep(writes);
+    writtenThisRun.insert(call->request.target);
+    // The file holds it already, and needs writing again only for the writes whose place it takes; without room it is
+    // tried again in a while.
+    const bool changed = keptChanged;
+    const size_t queued = queue.size();
+    TakePlaceOfWaiting(*call);
     Enqueue(call);
+    keptChanged = changed || (kept && queue.size() != queued + 1);
 }
 
 std::shared_ptr<void> Client::Watch(Request request, Transport::OnValue onValue, OnResponse onEnd) {
     Authorize(request);
+    const Request asked = request;
     return transport->Watch(
         std::move(request),
         [this, onValue](const std::string& json) {
             if (!closing) engine::Guard([&] { onValue(json); });
         },
-        std::move(onEnd));
+        [this, asked, onEnd](const Response& response) {
+            if (EndsSignIn(asked, response) && !closing) signedOut.Raise();
+            onEnd(response);
+        });
 }
 
 std::vector<KeptWrite> Client::Leftovers() const {
@@ -216,10 +220,7 @@ void Client::Serve() {
         Finish(*late, {0, "timed out"});
     }
     if (resendAt && Time::HasReached(*resendAt, Timebase::Real)) Next();
-    if (keptChanged) SaveKept();
-    for (auto& [done, response] : std::exchange(localAnswers, {})) {
-        if (done) engine::Guard([&] { done(response); });
-    }
+    if (keptChanged || (keepAgainAt && Time::HasReached(*keepAgainAt, Timebase::Real))) SaveKept();
     database.Serve();
     analytics.Serve();
 }
@@ -237,14 +238,17 @@ void Client::Finish(Attempt& attempt, const Response& response) {
     if (std::exchange(attempt.finished, true)) return;
     std::erase_if(inFlight, [&](const auto& each) { return each.get() == &attempt; });
     const std::shared_ptr<Call> call = attempt.call;
-    if (call->kept && response.IsPassing() && call->setAside) {
+    const bool signInEnded = EndsSignIn(call->request, response);
+    const bool waits = call->kept && (response.IsPassing() || signInEnded);
+    if (waits && call->setAside) {
         leftovers.push_back({call->request.target, call->request.body, call->account});
         queue.pop_front();
         keptChanged = true;
         if (!queue.empty()) Next();
         return;
     }
-    if (call->kept && response.IsPassing()) return KeepForLater(response);
+    if (signInEnded && !closing) signedOut.Raise();
+    if (waits) return signInEnded ? HoldUntilSignIn(response) : KeepForLater(response);
 
     if (call->kept) resendDelay = FirstResendDelay;
     if (!closing) {
@@ -264,6 +268,20 @@ void Client::KeepForLater(const Response& response) {
     engine::Log::Warning("{} is kept, to be sent again: {}", queue.front()->request.target, ErrorOf(response));
     resendAt = Time::Now(Timebase::Real) + resendDelay;
     resendDelay = std::min(resendDelay * 2, LongestResendDelay);
+    FailWhatCannotWait(response);
+}
+
+// Only a new token cures it: the write stays first in line until its account signs in again, which sets it aside to be
+// judged as any that an earlier run left. A call behind it tries it again, and finds out whether it still holds.
+void Client::HoldUntilSignIn(const Response& response) {
+    engine::Log::Warning("{} waits for its account to sign in again: {}", queue.front()->request.target,
+                         ErrorOf(response));
+    resendAt = std::numeric_limits<double>::infinity();
+    resendDelay = FirstResendDelay;
+    FailWhatCannotWait(response);
+}
+
+void Client::FailWhatCannotWait(const Response& response) {
     if (closing) return;
     std::vector<std::shared_ptr<Call>> failed;
     std::erase_if(queue, [&](const auto& call) {
@@ -293,11 +311,26 @@ std::vector<KeptWrite> Client::AllKept() const {
     return writes;
 }
 
-// A full disk may leave an older list, whose writes the next boot judges as it would have judged them in any case.
 void Client::SaveKept() {
     keptChanged = false;
-    if (!keptFile.empty() && !WriteKeptWrites(keptFile, AllKept()))
-        engine::Log::Error("cannot write {}", keptFile.string());
+    Keep(AllKept());
+}
+
+// A full disk may leave an older list, whose writes the next boot judges as it would have judged them in any case; what
+// memory holds beyond it is still sent, and goes into the file once there is room.
+bool Client::Keep(const std::vector<KeptWrite>& writes) {
+    if (keptFile.empty() || WriteKeptWrites(keptFile, writes)) {
+        keepAgainAt.reset();
+        // Removing the file takes no room, so it says nothing of whether there is any.
+        if (!writes.empty()) outOfRoom = false;
+        return true;
+    }
+    keepAgainAt = Time::Now(Timebase::Real) + KeepAgainDelay;
+    if (!std::exchange(outOfRoom, true)) {
+        engine::Log::Error("cannot write {}, so what waits is held in memory alone", keptFile.string());
+        if (!closing) deviceFull.Raise();
+    }
+    return false;
 }
 
 std::string ErrorOf(const Response& response) {

@@ -30,6 +30,8 @@ public:
     // Seconds of real time before a write that the store could not take is sent again, at first and at most.
     static constexpr double FirstResendDelay = 1;
     static constexpr double LongestResendDelay = 30;
+    // Seconds of real time between tries to keep what waits, while the device has no room for it.
+    static constexpr double KeepAgainDelay = 5;
 
     // Writes that are not yet stored are kept in `keptFile`, if there is one, and those an earlier run left there are
     // held until the game sends or drops them.
@@ -59,8 +61,9 @@ public:
     // In order, and numbered so that one that timed out cannot land after its successor. A kept write that fails for a
     // passing reason (no answer, 429, 5xx) is sent again until it is stored or refused, and `done` waits for that; a
     // later kept write of the same target, or of one that holds it, takes its place and answers for it. A kept write
-    // belongs to the signed-in account, and is kept in the file before it is sent: when the device has no room for it,
-    // nothing is sent and `done` hears NoRoom.
+    // belongs to the signed-in account, and is kept in the file before it is sent. It replaces what the store holds,
+    // so a device without room for the file sends it all the same, holds it in memory while it waits, and keeps it in
+    // the file once there is room. One refused because the sign-in has ended waits for its account's next sign-in.
     void Write(Request request, OnResponse done, bool keep);
 
     // The signed-in account's writes that wait for the game to tell whether they still apply: those an earlier run
@@ -84,6 +87,10 @@ public:
 
     // The backend refused a call because the account has since signed in on another device.
     engine::Event<> signedInElsewhere;
+    // The backend no longer takes this sign-in: an operator ended it, or it lapsed. Signing in again cures it.
+    engine::Event<> signedOut;
+    // The device has no room to keep what waits, raised once each time it runs out: until a write of the file succeeds.
+    engine::Event<> deviceFull;
 
 private:
     friend class Accounts;
@@ -95,6 +102,8 @@ private:
     void Dispatch(const std::shared_ptr<Call>& call);
     void Finish(Attempt& attempt, const Response& response);
     void KeepForLater(const Response& response);
+    void HoldUntilSignIn(const Response& response);
+    void FailWhatCannotWait(const Response& response);
     void Next();
     void Authorize(Request& request) const;
     // Before a sign-in, which would send them with another token: what waits goes back into the file, to be judged
@@ -102,10 +111,13 @@ private:
     void SetAsideKept();
     std::vector<KeptWrite> AllKept() const;
     void SaveKept();
+    // False, after saying so once for each time the device runs out of room, when the file could not be written.
+    bool Keep(const std::vector<KeptWrite>& writes);
 
     std::unique_ptr<Transport> transport;
     std::vector<std::shared_ptr<Attempt>> inFlight;
-    // The first is in flight, or is a kept write that waits until `resendAt`.
+    // The first is in flight, or is a kept write that waits until `resendAt`, which is never for one that waits for a
+    // sign-in.
     std::deque<std::shared_ptr<Call>> queue;
     std::optional<double> resendAt;
     double resendDelay = FirstResendDelay;
@@ -114,9 +126,11 @@ private:
     std::filesystem::path keptFile;
     std::vector<KeptWrite> leftovers;
     std::set<std::string> writtenThisRun;
-    // Answers that need no network, given in the next step as any other.
-    std::vector<std::pair<OnResponse, Response>> localAnswers;
     bool keptChanged = false;
+    // While the file holds less than memory, for want of room.
+    std::optional<double> keepAgainAt;
+    // From a failed write of the file to the next that succeeds.
+    bool outOfRoom = false;
     bool closing = false;
 };
 

@@ -106,7 +106,7 @@ TEST_F(ClientTest, AWriteWithoutAnswerIsSentAgainAndHoldsTheNextBackWhileItsLate
 }
 
 TEST_F(ClientTest, OnlyARefusalForGoodEndsAKeptWriteAndWhatCannotWaitFailsWithIt) {
-    for (const int status : {0, 429, 500, 503, 400, 401, 403, 409, 413, 423}) {
+    for (const int status : {0, 429, 500, 503, 400, 403, 409, 413, 423}) {
         const bool passing = status == 0 || status == 429 || status >= 500;
         std::string heard;
         const size_t first = peer.requests.size();
@@ -245,21 +245,73 @@ TEST_F(ClientTest, AKeptWriteWaitsForItsOwnAccountWhoeverSignsInBetween) {
     EXPECT_EQ(ReadKeptWrites(file), (std::vector<KeptWrite>{{"/db/db/UserData/annie", "6", ""}}));
 }
 
-TEST_F(ClientTest, AKeptWriteThatTheDeviceHasNoRoomToKeepIsNotSent) {
+TEST_F(ClientTest, AWriteThatTheDeviceHasNoRoomToKeepIsSentAllTheSameAndGoesIntoTheFileOnceThereIsRoom) {
     const TempFolder folder;
+    const auto file = folder.path / "unsent.json";
     client.reset();
-    client.emplace(std::make_unique<FakeTransport>(peer), folder.path / "unsent.json");
-    engine::SetDeviceFull(true);
+    client.emplace(std::make_unique<FakeTransport>(peer), file);
+    const engine::Tracked listener;
+    int toldFull = 0;
+    client->deviceFull.Subscribe(&listener, [&] { ++toldFull; });
     std::vector<int> heard;
-    client->database.Put({"db", "a"}, "1", [&](const Response& response) { heard.push_back(response.status); });
-    client->database.Put(
-        {"db", "b"}, "2", [&](const Response& response) { heard.push_back(response.status); }, "t");
-    engine::SetDeviceFull(false);
-    World::Run(0.1f);
-    peer.Answer(0);
+    const auto note = [&](const Response& response) { heard.push_back(response.status); };
 
-    EXPECT_EQ(heard, (std::vector{Response::NoRoom, 200}));
-    EXPECT_EQ(peer.Bodies(), std::vector<std::string>{"2"});
+    engine::SetDeviceFull(true);
+    client->database.Put({"db", "a"}, "1", note);
+    client->database.Put({"db", "b"}, "2", note);
+    peer.Answer(0, {0, "no answer"});
+    World::Run(Client::FirstResendDelay + 0.1f);
+    ASSERT_EQ(peer.Bodies(), (std::vector<std::string>{"1", "1"}));
+    EXPECT_TRUE(ReadKeptWrites(file).empty());
+    engine::SetDeviceFull(false);
+    World::Run(Client::KeepAgainDelay);
+    EXPECT_EQ(ReadKeptWrites(file), (std::vector<KeptWrite>{{"/db/db/a", "1", ""}, {"/db/db/b", "2", ""}}));
+    peer.Answer(1);
+    peer.Answer(2);
+    World::Step();
+    EXPECT_EQ(heard, (std::vector{200, 200}));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(toldFull, 1);
+
+    // Each spell without room is told once.
+    engine::SetDeviceFull(true);
+    client->database.Put({"db", "c"}, "3", note);
+    client->database.Put({"db", "d"}, "4", note);
+    engine::SetDeviceFull(false);
+    EXPECT_EQ(toldFull, 2);
+}
+
+TEST_F(ClientTest, AKeptWriteThatAnEndedSignInCannotSendWaitsForItsAccountsNextSignIn) {
+    const engine::Tracked listener;
+    int signedOut = 0;
+    client->signedOut.Subscribe(&listener, [&] { ++signedOut; });
+    SignIn("ended", "ann");
+    std::string heard;
+    client->database.Put({"db", "UserData/ann"}, "1",
+                         [&](const Response& r) { heard += fmt::format("w{} ", r.status); });
+    client->database.Get({"db", "x"}, [&](const Response& r) { heard += fmt::format("r{} ", r.status); });
+    peer.Answer(1, {Response::Unauthorized});
+    World::Run(Client::LongestResendDelay * 2);
+    EXPECT_EQ(heard, "r401 ");
+    EXPECT_EQ(peer.requests.size(), 2u);
+    EXPECT_TRUE(Client::HasUnsent());
+    EXPECT_EQ(signedOut, 1);
+
+    // A watch that the ending closes tells it too, as a wrong password at a sign-in does not.
+    auto watch = client->database.Watch({"db", "UserData/ann/DeviceID"}, [](const std::string&) {});
+    peer.streams.at(0).onEnd({Response::Unauthorized});
+    client->accounts.SignInWithCode("wrong", [](const Response&, const std::string&) {});
+    peer.Answer(peer.requests.size() - 1, {Response::Unauthorized});
+    EXPECT_EQ(signedOut, 2);
+
+    SignIn("again", "ann");
+    const auto leftovers = client->Leftovers();
+    ASSERT_EQ(leftovers.size(), 1u);
+    EXPECT_EQ(leftovers[0], (KeptWrite{"/db/db/UserData/ann", "1", "ann"}));
+    client->SendLeftovers([](const KeptWrite&) { return true; });
+    EXPECT_EQ(peer.Header(peer.requests.size() - 1, "Authorization"), "Bearer again");
+    peer.Answer(peer.requests.size() - 1);
+    EXPECT_FALSE(Client::HasUnsent());
 }
 
 TEST_F(ClientTest, QuittingSendsWhatIsQueuedButCallsNobodyBack) {

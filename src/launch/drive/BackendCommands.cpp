@@ -7,9 +7,13 @@
 namespace launch {
 namespace {
 
-Json BodyOf(const backend::Response& response) {
+const backend::Response& Answered(const backend::Response& response) {
     if (response.status != 200) throw CommandError("the store answered {}: {}", response.status, response.body);
-    return Json::parse(response.body);
+    return response;
+}
+
+Json BodyOf(const backend::Response& response) {
+    return Json::parse(Answered(response).body);
 }
 
 // "$uid" stands for the signed-in player's id.
@@ -32,12 +36,25 @@ const Command db("db", [](Driver& driver, Words& words) -> Json {
     return {{"value", BodyOf(store.Get(instance, path))}};
 });
 
+// As `quarnel-server signout` does: every sign-in of the signed-in player ends, on every device.
+const Command signout("signout", [](Driver& driver, Words& words) -> Json {
+    words.End();
+    const std::string uid = driver.Do("record")["uid"].get<std::string>();
+    Answered(driver.EmbeddedBackend().SignOut(uid));
+    return {};
+});
+
 const Command net("net", [](Driver& driver, Words& words) -> Json {
     const std::string what = words.Choice({"up", "down", "fail", "delay"});
     if (what == "fail") {
-        NetworkConditions::Failure failure{words.Word("PATH-PREFIX")};
-        if (!words.AtEnd()) failure.status = words.Integer("STATUS");
-        driver.network.failing.push_back(failure);
+        NetworkConditions::Failure failure{{}, {}, {500, R"({"error":"the script made this call fail"})"}};
+        for (const char* method : {"GET", "PUT", "POST"}) {
+            if (words.Accept(method)) failure.method = method;
+        }
+        failure.prefix = words.Word("PATH-PREFIX");
+        if (!words.AtEnd()) failure.answer.status = words.Integer("STATUS");
+        if (!words.AtEnd()) failure.answer.retryAfter = words.Integer("RETRY-AFTER");
+        driver.network.failing.push_back(std::move(failure));
     } else if (what == "delay") {
         const int steps = static_cast<int>(words.Seconds() * engine::Time::StepsPerSecond);
         driver.network.delaySteps = std::max(steps, NetworkConditions::UsualDelaySteps);

@@ -28,12 +28,12 @@ void SimulatedNetwork::Send(cloud::Request request, OnResponse done) {
     };
     if (!conditions.up) return answer(noNetwork);
 
-    const auto failure = std::ranges::find_if(
-        conditions.failing, [&](const auto& failure) { return request.target.starts_with(failure.pathPrefix); });
+    const auto failure =
+        std::ranges::find_if(conditions.failing, [&](const auto& failure) { return failure.Meets(request); });
     if (failure != conditions.failing.end()) {
-        const int status = failure->status;
+        const cloud::Response failed = failure->answer;
         conditions.failing.erase(failure);
-        return answer({status, R"({"error":"the script made this call fail"})"});
+        return answer(failed);
     }
     patienceEnds = Clock::now() + std::chrono::seconds(static_cast<int>(cloud::Client::TimeOut));
     real->Send(std::move(request), answer);

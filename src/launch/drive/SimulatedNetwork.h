@@ -12,13 +12,20 @@ namespace launch {
 struct NetworkConditions {
     static constexpr int UsualDelaySteps = 3;
 
+    // The next call whose path starts with `prefix`, of that method if one is given, gets `answer` in place of the
+    // backend's.
+    struct Failure {
+        std::string method;
+        std::string prefix;
+        cloud::Response answer;
+
+        bool Meets(const cloud::Request& request) const {
+            return (method.empty() || request.method == method) && request.target.starts_with(prefix);
+        }
+    };
+
     bool up = true;
     int delaySteps = UsualDelaySteps;
-    // Each of these makes the next call whose path starts with it answer with that status.
-    struct Failure {
-        std::string pathPrefix;
-        int status = 500;
-    };
     std::vector<Failure> failing;
 };
 

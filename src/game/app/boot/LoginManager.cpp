@@ -7,6 +7,7 @@
 #include "game/app/popups/UIPopupAccount.h"
 #include "game/app/sound/SoundManager.h"
 #include "game/app/text/LocalizationManager.h"
+#include "game/app/ui/UIPopup.h"
 #include "game/data/UserDataManager.h"
 #include "game/data/record/Callback.h"
 #include "game/data/tables/LocalDataBase.h"
@@ -18,6 +19,9 @@ namespace {
 constexpr const char* methodSetting = "PrevLoginMethod";
 // Seconds between tries while the network is away.
 constexpr float retryDelay = 1;
+// Seconds to wait when the server holds sign-ins back without saying for how long.
+constexpr int usualLimitWait = 60;
+constexpr const char* retryAfterLimit = "SignInAfterLimit";
 
 cloud::Accounts& Accounts() {
     return cloud::Client::Current().accounts;
@@ -32,6 +36,7 @@ void LoginManager::Bind(Binder& bind) {
     bind.Field("buttonSignInGameServices", buttonSignInGameServices);
     bind.Field("buttonSignInAnonymous", buttonSignInAnonymous);
     bind.Field("textPAnonymousWarning", textPAnonymousWarning);
+    bind.Field("textPSignInNotice", textPSignInNotice);
     bind.Field("panelTempLoadingBar", panelTempLoadingBar);
     bind.Action("SignInAnonymous", &LoginManager::SignInAnonymous);
     bind.Action("SignInSocial", &LoginManager::SignInSocial);
@@ -58,12 +63,30 @@ void LoginManager::SignInAsBefore() {
 bool LoginManager::WaitForNetwork(const cloud::Response& response) {
     const std::string method = Settings::GetString(methodSetting);
     if (!response.IsPassing() || (method != "Anonymous" && method != "Social")) return false;
+    if (response.status == cloud::Response::TooManyTries) {
+        WaitOutLimit(response.retryAfter > 0 ? response.retryAfter : usualLimitWait);
+        return true;
+    }
     ShowWaiting(true);
     CallLater(retryDelay, [this] {
         if (cloud::Client::IsReachable()) return SignInAsBefore();
         WaitForNetwork({0});
     });
     return true;
+}
+
+// Trying sooner would only keep the limit spent. The player may choose another way meanwhile; once they do, or while
+// they are at it, the game does not try by itself.
+void LoginManager::WaitOutLimit(int seconds) {
+    ShowButtons(true);
+    textPSignInNotice->text = Localize("LOGIN_TooManyTries", (seconds + 59) / 60);
+    textPSignInNotice->object->SetActive(true);
+    CallLater(
+        retryAfterLimit, static_cast<float>(seconds),
+        [this] {
+            if (!UIPopupNavigation::CheckHasPopup()) SignInAsBefore();
+        },
+        Timebase::Real);
 }
 
 void LoginManager::SignInAnonymous() {
@@ -93,6 +116,8 @@ void LoginManager::ShowButtons(bool shown) {
     for (const auto& choice : {buttonSignInGameServices, buttonSignInAnonymous, textPAnonymousWarning})
         choice->SetActive(shown);
     panelTempLoadingBar->SetActive(!shown);
+    textPSignInNotice->object->SetActive(false);
+    CancelCall(retryAfterLimit);
     ShowWaiting(false);
 }
 

@@ -24,7 +24,9 @@ private:
     // With the key that this device kept from the last time.
     void SignInSocialAgain();
     // A device that has signed in before waits for the network, rather than offering a choice it has made.
+    // Also when the server limits sign-ins for a while, which is said, and waited out as long as it asks.
     bool WaitForNetwork(const cloud::Response& response);
+    void WaitOutLimit(int seconds);
     void SignInWithCode(const std::string& code);
     // The buttons and their warning, or else the stand-by bar.
     void ShowButtons(bool shown);
@@ -36,6 +38,7 @@ private:
     Ref<Object> buttonSignInGameServices;
     Ref<Object> buttonSignInAnonymous;
     Ref<Object> textPAnonymousWarning;
+    Ref<Text> textPSignInNotice;
     Ref<Object> panelTempLoadingBar;
 };
 

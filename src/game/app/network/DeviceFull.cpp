@@ -7,8 +7,12 @@ namespace game {
 
 bool TellIfDeviceFull(const cloud::Response& response) {
     if (response.status != cloud::Response::NoRoom) return false;
-    ToastManager::PrintToast(Localize("TOAST_DeviceFull"));
+    TellDeviceFull();
     return true;
+}
+
+void TellDeviceFull() {
+    ToastManager::PrintToast(Localize("TOAST_DeviceFull"));
 }
 
 }  // namespace game

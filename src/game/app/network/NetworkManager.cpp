@@ -1,8 +1,10 @@
 #include "game/app/network/NetworkManager.h"
 
+#include "cloud/Client.h"
 #include "engine/device/Application.h"
 #include "game/app/network/CloudFunction.h"
 #include "game/app/network/DailyRewardRequests.h"
+#include "game/app/network/DeviceFull.h"
 #include "game/data/databases/DBRank.h"
 
 namespace game {
@@ -25,6 +27,7 @@ void NetworkManager::Bind(Binder& bind) {
 
 void NetworkManager::OnCreated() {
     clickBump->Hide();
+    if (cloud::Client::Exists()) cloud::Client::Current().deviceFull.Subscribe(this, TellDeviceFull);
 }
 
 void NetworkManager::OnFirstFrame() {

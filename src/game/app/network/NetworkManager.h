@@ -1,5 +1,5 @@
 // Keeps the game's pending network tasks, takes the signed-in player through the boot, and afterwards watches for a
-// lost connection and for a sign-in on another device.
+// lost connection, for a sign-in on another device and for the end of this one.
 #pragma once
 
 #include <set>
@@ -23,6 +23,8 @@ public:
     void Step0();
     // The step that reads the player's own records.
     void Step2();
+    // After the backend ended this sign-in: back to the title, to sign in as before or choose anew.
+    void SignInAgain();
 
     // Fetches the server's time again, with the screen blocked meanwhile.
     void ReloadTime(Callback success = {});
@@ -62,6 +64,7 @@ private:
     // answer well says nothing of the record, and is shown as the network's failure.
     Callback StopBootReading(const NetworkData& record, const char* unreadableKey);
 
+    void WatchSignIn();
     void WatchDeviceId();
     void LoggedInFromOtherDevice();
     Routine CheckNetworkReachable();
@@ -73,6 +76,7 @@ private:
     const char* bootFailure = nullptr;
     std::shared_ptr<void> deviceWatch;
     bool loggedOut = false;
+    bool signedOut = false;
 };
 
 }  // namespace game

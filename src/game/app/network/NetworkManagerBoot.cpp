@@ -2,6 +2,7 @@
 #include "game/app/network/NetworkManager.h"
 
 #include "cloud/Client.h"
+#include "engine/content/Scenes.h"
 #include "engine/device/Device.h"
 #include "game/app/analytics/EventManager.h"
 #include "game/app/boot/ApplicationInitializer.h"
@@ -52,8 +53,8 @@ void ShowFailure(const char* reasonKey) {
 void NetworkManager::Step0() {
     Log::Info("Step0 시작");
     ForgetLastBoot();
-    // A sign-in elsewhere while the boot reads leaves this device nothing more to read.
-    cloud::Client::Current().signedInElsewhere.Subscribe(this, [this] { LoggedInFromOtherDevice(); });
+    // A sign-in elsewhere, or its end, while the boot reads leaves this device nothing more to read.
+    WatchSignIn();
     ApplicationInitializer::instance->EnableLoadingBar();
 
     DBIndex& index = *DBIndex::instance;
@@ -135,7 +136,7 @@ void NetworkManager::Step3() {
 
     LoginSuccess = true;
     StopWatching();
-    cloud::Client::Current().signedInElsewhere.Subscribe(this, [this] { LoggedInFromOtherDevice(); });
+    WatchSignIn();
     StartRoutine("CheckNetworkReachable", CheckNetworkReachable());
     EventManager::instance->SendAnalyticsEvent("ses_start");
 
@@ -151,7 +152,7 @@ void NetworkManager::ForgetLastBoot() {
     StopWatching();
     TimeManager::instance->Stop();
     bootFailure = nullptr;
-    LoginSuccess = loggedOut = false;
+    LoginSuccess = loggedOut = signedOut = false;
     DailyRewardDataList.clear();
     DailyRewardIndex = 0;
 }
@@ -159,7 +160,20 @@ void NetworkManager::ForgetLastBoot() {
 void NetworkManager::StopWatching() {
     StopRoutine("CheckNetworkReachable");
     cloud::Client::Current().signedInElsewhere.Unsubscribe(this);
+    cloud::Client::Current().signedOut.Unsubscribe(this);
     deviceWatch.reset();
+}
+
+void NetworkManager::WatchSignIn() {
+    cloud::Client& client = cloud::Client::Current();
+    client.signedInElsewhere.Subscribe(this, [this] { LoggedInFromOtherDevice(); });
+    client.signedOut.Subscribe(this, [this] { signedOut = true; });
+}
+
+// What waits to be sent stays on the device for the account's next sign-in, which judges it.
+void NetworkManager::SignInAgain() {
+    ForgetLastBoot();
+    Scenes::Load("Login");
 }
 
 void NetworkManager::OpenPopupNetworkFail() {
@@ -170,6 +184,7 @@ void NetworkManager::ContinueWith(void (NetworkManager::*step)()) {
     EventOnTaskDone.Subscribe(this, [this, step] {
         EventOnTaskDone.Unsubscribe(this);
         if (loggedOut) return KeepOpen("Logout");
+        if (signedOut) return KeepOpen("SignedOut");
         if (bootFailure) return ShowFailure(std::exchange(bootFailure, nullptr));
         try {
             (this->*step)();
@@ -210,6 +225,8 @@ Routine NetworkManager::CheckNetworkReachable() {
     while (true) {
         if (loggedOut) {
             KeepOpen("Logout");
+        } else if (signedOut) {
+            KeepOpen("SignedOut");
         } else if (!cloud::Client::IsReachable()) {
             KeepOpen("NetworkFail");
         }

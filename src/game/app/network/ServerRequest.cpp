@@ -32,8 +32,10 @@ Task ServerRequest::Send(const std::string& path, Failure failure, OnText onAnsw
         }
         const std::string error = cloud::ErrorOf(response);
         Log::Error("{}: {}", path, error);
-        // A sign-in elsewhere has a popup of its own.
-        if (failure == Failure::Shown && response.status != cloud::Response::SignedInElsewhere) {
+        // A sign-in elsewhere, or the end of this one, has a popup of its own.
+        const bool signInLost =
+            response.status == cloud::Response::SignedInElsewhere || response.status == cloud::Response::Unauthorized;
+        if (failure == Failure::Shown && !signInLost) {
             Guard([] { UIPopupNavigation::Push("IAPRequestFail"); });
         }
         const OnText& failed = response.IsFinal() && onRefused ? onRefused : onFail;

@@ -2,6 +2,7 @@
 #include "engine/device/Application.h"
 #include "engine/ui/Text.h"
 #include "game/app/loading/LoadingManager.h"
+#include "game/app/network/NetworkManager.h"
 #include "game/app/text/LocalizationManager.h"
 #include "game/app/ui/UIPopup.h"
 #include "game/data/Player.h"
@@ -51,8 +52,21 @@ private:
     }
 };
 
+// The backend ended this sign-in; signing in again cures it, and nothing waiting on the device is lost meanwhile.
+class UIPopupSignedOut : public UIPopup {
+public:
+    void Bind(Binder& bind) override {
+        UIPopup::Bind(bind);
+        bind.Action("SignInAgain", [this] {
+            Pop();
+            NetworkManager::instance->SignInAgain();
+        });
+    }
+};
+
 REGISTER_COMPONENT(UiPopupQuit);
 REGISTER_COMPONENT(UIPopupBan);
 REGISTER_COMPONENT(UIPopupNetworkFail);
+REGISTER_COMPONENT(UIPopupSignedOut);
 
 }  // namespace game

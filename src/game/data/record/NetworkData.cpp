@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "cloud/Client.h"
-#include "game/app/network/DeviceFull.h"
 #include "game/data/databases/DBInstance.h"
 #include "game/data/record/NetworkDataDictionary.h"
 #include "game/data/record/NetworkDataList.h"
@@ -155,7 +154,6 @@ Task NetworkData::UploadData(Callback onSuccess, Callback onFail) {
     Database().Put(*node, ToJSON(), [=](const cloud::Response& response) {
         if (response.Ok()) return Succeed(task, onSuccess, onFail);
         Log::Error("{}:{} cannot be written: {}", node->instance, node->path, cloud::ErrorOf(response));
-        TellIfDeviceFull(response);
         Failed(onFail, task);
     });
     return task;
