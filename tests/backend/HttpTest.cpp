@@ -118,9 +118,9 @@ TEST_P(Http, AFullHouseOfHandshakesMakesRoomByClosingTheOldest) {
 
 TEST_P(Http, AFloodOfOneByteHandshakesLeavesAnHonestCallerItsPlace) {
     if (!GetParam()) GTEST_SKIP() << "plain HTTP has no handshakes";
-    Start();
-    // Past the 1,024 places, each of these makes room by closing another handshake.
-    const Flood flood(server->Port(), 1'100, 400, 30s);
+    Start({.handshakes = 256});
+    // Past the places, each of these makes room by closing another handshake.
+    const Flood flood(server->Port(), 300, 400, 30s);
     const auto served = [&] {
         try {
             return Wire(server->Port(), true, 30ms).Call("GET", "/healthz").status == 200;
@@ -130,7 +130,7 @@ TEST_P(Http, AFloodOfOneByteHandshakesLeavesAnHonestCallerItsPlace) {
     };
     int times = 0;
     for (int i = 0; i < 8; ++i) times += served();
-    EXPECT_EQ(times, 8) << flood.Opened() << " opened";
+    EXPECT_EQ(times, 8) << "with " << flood.Opened() << " opened by the flood";
 }
 
 TEST_P(Http, SilentAndDrippingCallersAreCutOff) {
