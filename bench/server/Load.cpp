@@ -17,6 +17,7 @@
 
 #include "Measures.h"
 #include "RawDatabase.h"
+#include "sandbox/Flood.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Wire.h"
 
@@ -166,6 +167,28 @@ void MeasureHandshakes() {
     fmt::print(
         "12000 half-open TLS handshakes, three times: {} MB resident at the peaks, {} MB after ({} MB with none)\n",
         fmt::join(peaks, " "), fmt::join(afterwards, " "), idle);
+}
+
+void MeasureFlood() {
+    RaiseFileLimit();
+    for (const int perSecond : {400, 4'000, 12'000}) {
+        const TempFolder folder;
+        const ServerProcess server(folder.path, TlsOptions(folder));
+        constexpr int tries = 40;
+        int served = 0;
+        const Flood flood(server.port, 1'100, perSecond, std::chrono::seconds(60));
+        const Stopwatch run;
+        for (int i = 0; i < tries; ++i) {
+            try {
+                served += Wire(server.port, true, std::chrono::milliseconds(30)).Call("GET", "/healthz").status == 200;
+            } catch (const std::runtime_error&) {
+                // Closed before its handshake ended.
+            }
+        }
+        fmt::print(
+            "1100 one-byte connections held and {} more a second ({:.0f} reached): {} of {} honest callers served\n",
+            perSecond, (flood.Opened() - 1'100) / run.Seconds(), served, tries);
+    }
 }
 
 }  // namespace backend::test

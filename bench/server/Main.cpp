@@ -1,5 +1,5 @@
-// build/bench-server [saves] [watches] [handshakes] [scale]: all four when none is named. "scale" needs 5 GB in the
-// temporary folder.
+// build/bench-server [saves] [watches] [handshakes] [flood] [scale]: all five when none is named. "scale" needs 5 GB in
+// the temporary folder.
 
 #include <fmt/format.h>
 
@@ -29,5 +29,6 @@ int main(int argc, char** argv) {
     if (named.empty() || named.contains("saves")) MeasureSaves();
     if (named.empty() || named.contains("watches")) MeasureWatches();
     if (named.empty() || named.contains("handshakes")) MeasureHandshakes();
+    if (named.empty() || named.contains("flood")) MeasureFlood();
     if (named.empty() || named.contains("scale")) MeasureScale();
 }

@@ -11,6 +11,7 @@ namespace backend::test {
 void MeasureSaves();
 void MeasureWatches();
 void MeasureHandshakes();
+void MeasureFlood();
 void MeasureScale();
 
 // About 4 KB, and as dense in small objects as the game's own.

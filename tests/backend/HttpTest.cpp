@@ -5,6 +5,7 @@
 #include "backend/Backend.h"
 #include "backend/accounts/Limits.h"
 #include "backend/http/Server.h"
+#include "sandbox/Flood.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Wire.h"
 
@@ -113,6 +114,23 @@ TEST_P(Http, AFullHouseOfHandshakesMakesRoomByClosingTheOldest) {
     for (auto& wire : silent) wire.emplace(server->Port());
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Connect().Call("GET", "/healthz").status, 200);
     EXPECT_TRUE(silent[0]->Ends());
+}
+
+TEST_P(Http, AFloodOfOneByteHandshakesLeavesAnHonestCallerItsPlace) {
+    if (!GetParam()) GTEST_SKIP() << "plain HTTP has no handshakes";
+    Start({.handshakes = 256});
+    // Past the places, each of these makes room by closing another handshake.
+    const Flood flood(server->Port(), 300, 400, 30s);
+    const auto served = [&] {
+        try {
+            return Wire(server->Port(), true, 30ms).Call("GET", "/healthz").status == 200;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    };
+    int times = 0;
+    for (int i = 0; i < 8; ++i) times += served();
+    EXPECT_EQ(times, 8) << "with " << flood.Opened() << " opened by the flood";
 }
 
 TEST_P(Http, SilentAndDrippingCallersAreCutOff) {

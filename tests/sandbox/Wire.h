@@ -3,6 +3,7 @@
 
 #include <openssl/ssl.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -18,8 +19,9 @@ public:
         std::string body;
     };
 
-    // The server's certificate is not checked.
-    explicit Wire(int port, bool tls = false);
+    // The server's certificate is not checked. The first byte waits for the hesitation, as it would over a slow
+    // network.
+    explicit Wire(int port, bool tls = false, std::chrono::milliseconds hesitation = {});
     Wire(const Wire&) = delete;
     ~Wire();
 

@@ -53,8 +53,8 @@ void Channel::Drop() {
 }
 
 awaitable<void> Channel::Hear() {
+    attended = true;
     co_await socket.async_wait(tcp::socket::wait_read, asio::use_awaitable);
-    heard = true;
 }
 
 awaitable<void> Channel::Read(std::string& buffer) {

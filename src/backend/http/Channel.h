@@ -40,8 +40,8 @@ public:
 
     // Returns once the peer has sent something, or hung up.
     awaitable<void> Hear();
-    // Whether the peer has sent anything yet. Asked from any thread.
-    bool Heard() const { return heard; }
+    // Whether the server has begun to listen to the peer. Asked from any thread.
+    bool Attended() const { return attended; }
 
     // Appends at least one byte.
     awaitable<void> Read(std::string& buffer);
@@ -74,7 +74,7 @@ private:
     // Null once the alarm has gone off.
     void (Channel::*alarmAction)() = nullptr;
     bool sleeping = false;
-    std::atomic<bool> heard = false;
+    std::atomic<bool> attended = false;
 };
 
 }  // namespace backend

@@ -129,12 +129,15 @@ private:
                 }};
     }
 
-    // The caller holds the mutex, and lets go of the channels after it.
+    // The caller holds the mutex, and lets go of the channels after it. One that the server has not yet begun to read
+    // has had no chance to show anything, so it goes only when the whole house is like it.
     void DropOldestHandshake(std::vector<std::shared_ptr<Channel>>& held) {
         const auto live = [](const Handshake& handshake) { return !handshake.dropped; };
-        auto oldest = std::ranges::find_if(handshakes, [&](const Handshake& handshake) {
-            return live(handshake) && held.emplace_back(handshake.channel.lock()) && !held.back()->Heard();
-        });
+        const auto attended = [&](const Handshake& handshake) {
+            const auto& channel = held.emplace_back(handshake.channel.lock());
+            return live(handshake) && (!channel || channel->Attended());
+        };
+        auto oldest = std::ranges::find_if(handshakes, attended);
         if (oldest == handshakes.end()) oldest = std::ranges::find_if(handshakes, live);
         oldest->dropped = true;
         --handshakesUnderWay;

@@ -22,8 +22,8 @@ struct ServerOptions {
     // How long a new connection may stay silent.
     std::chrono::milliseconds silence{2'000};
     // How many TLS handshakes may be under way at once. Each holds some 50 KB until it ends. A connection beyond a
-    // share of them for one address is closed at once; one beyond all of them closes the oldest, preferring one that
-    // has sent nothing.
+    // share of them for one address is closed at once; one beyond all of them closes the oldest that the server has
+    // begun to read.
     int handshakes = 1024;
 };
 

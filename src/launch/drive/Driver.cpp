@@ -128,6 +128,8 @@ std::vector<std::string> Driver::Faults() const {
 
 void Driver::Step(int steps) {
     for (; steps > 0 && !HasQuit(); --steps, ++stepsTaken) {
+        if (options.realTime)
+            std::this_thread::sleep_until(started + stepsTaken * std::chrono::duration<double>(Time::Step));
         World::Step();
         FrameTimer::AfterStep();
     }

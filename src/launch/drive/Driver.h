@@ -2,6 +2,7 @@
 // benchmarks all play through it; it has a world of its own, so only one exists at a time.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <iosfwd>
 #include <nlohmann/json_fwd.hpp>
@@ -31,6 +32,8 @@ struct DriverOptions : GameOptions {
     std::optional<double> now;
     engine::Int2 size{engine::Screen::DefaultWidth, engine::Screen::DefaultHeight};
     bool skipTutorial = false;
+    // Steps no faster than the wall's clock, over the run as a whole, as a player's device would.
+    bool realTime = false;
 };
 
 class Driver {
@@ -67,6 +70,7 @@ public:
     engine::Renderer& Renderer();
     // Throws when the game plays on a server.
     backend::Backend& EmbeddedBackend();
+    bool PlaysOnServer() const { return !backend; }
 
     NetworkConditions network;
 
@@ -82,6 +86,7 @@ private:
     std::unique_ptr<GameInstance> game;
     std::vector<std::string> earlierFaults;
     int64_t stepsTaken = 0;
+    const std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
 }  // namespace launch

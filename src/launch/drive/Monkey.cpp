@@ -160,6 +160,8 @@ bool Monkey::IsStalled() const {
 void Monkey::CheckRecords() {
     if (game::UserDataManager::AuthUID.empty()) return;
     CheckBalances(driver.Do("record")["record"], "memory");
+    // A shared server's store is its operator's to read.
+    if (driver.PlaysOnServer()) return;
     const Json stored = driver.Do("db get unique-static-a UserData/$uid")["value"];
     if (stored.is_null()) return;
     try {
@@ -183,7 +185,7 @@ void Monkey::CheckRecords() {
 // the end of a run once its views are closed, and after a last restart. Answers what that restart changed.
 std::string Monkey::CheckNothingIsLost() {
     Settle();
-    if (game::UserDataManager::AuthUID.empty()) return "";
+    if (game::UserDataManager::AuthUID.empty() || driver.PlaysOnServer()) return "";
     CloseViews();
     Settle();
     const auto compare = [&](const char* when) {
@@ -380,7 +382,7 @@ void Monkey::ChangeFortune() {
     // The home screen reads the ticket as it opens.
     if (changes.contains("HasBossTicket"))
         Do("restart");
-    else if (Chance(0.1))
+    else if (Chance(0.1) && !driver.PlaysOnServer())
         Do(R"(db put unique-static-a UserData/$uid/DeviceID "another device")");
 }
 
