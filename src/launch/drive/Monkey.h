@@ -76,10 +76,12 @@ private:
     std::string deviceKey;
     std::string keyLogin;
     std::string login;
+    std::string lastUid;
     // From the operator's sign-out until the game is past a sign-in again: the account to go back to.
     struct Account {
         std::string uid;
         std::string login;
+        std::string lastUid;
     };
     std::optional<Account> signedOutOf;
     bool backAtSignIn = false;

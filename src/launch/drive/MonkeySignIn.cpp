@@ -34,26 +34,27 @@ void Monkey::SignOut() {
 }
 
 // A key comes only with the right password, for the login typed last, since nothing is typed while an answer is
-// awaited. A sign-in with it makes the player that login's, and so does a link.
+// awaited. A guest's sign-in is the only way to the anonymous method; a sign-in with a key makes the player that key's
+// login's, and so does a link, which leaves the account as it was.
 void Monkey::FollowAccount() {
     if (const std::string key = Settings::GetString(cloud::Accounts::deviceKeySetting); key != deviceKey) {
         deviceKey = key;
         keyLogin = key.empty() ? "" : lastFilled;
     }
-    const bool named = Settings::GetString("PrevLoginMethod") == "Social";
+    const std::string method = Settings::GetString("PrevLoginMethod");
+    const std::string& uid = game::UserDataManager::AuthUID;
     const Json scene = ScreenPart::Of("scene");
-    if (scene == "AppInit") {
-        login = named ? keyLogin : "";
-    } else if (named && login.empty()) {
+    if (method == "Anonymous") {
+        login.clear();
+    } else if (method == "Social" && (uid != lastUid || scene == "AppInit" || login.empty())) {
         login = keyLogin;
     }
+    lastUid = uid;
     if (!signedOutOf) return;
     if (scene == "Login") {
         backAtSignIn = true;
     } else if (backAtSignIn && scene != "Splash") {
-        if (game::UserDataManager::AuthUID != signedOutOf->uid) {
-            throw CommandError("signed in again as {} and not {}", game::UserDataManager::AuthUID, signedOutOf->uid);
-        }
+        if (uid != signedOutOf->uid) throw CommandError("signed in again as {} and not {}", uid, signedOutOf->uid);
         signedOutOf.reset();
     }
 }
