@@ -10,8 +10,6 @@ namespace {
 
 using engine::Settings;
 
-constexpr const char* deviceKeySetting = "GameServicesDeviceKey";
-
 // The bodies of these answers hold secrets, so callers get the status alone.
 Response Outcome(const Response& response, bool understood) {
     if (!response.Ok()) return response;
@@ -21,7 +19,9 @@ Response Outcome(const Response& response, bool understood) {
 }  // namespace
 
 void Accounts::SignInAnonymously(Done done) {
-    SignIn("/auth/anonymous", fmt::format(R"({{"installKey":{}}})", Quote(engine::Device::InstallKey())), done);
+    const std::optional<std::string> key = engine::Device::InstallKey();
+    if (!key) return done({Response::NoRoom, "the device has no room to keep its install key"}, "");
+    SignIn("/auth/anonymous", fmt::format(R"({{"installKey":{}}})", Quote(*key)), done);
 }
 
 void Accounts::SignInWithCode(const std::string& code, Done done) {

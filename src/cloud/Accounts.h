@@ -16,6 +16,8 @@ public:
     // The second argument is the account's id, or for the game services the code; it is empty after a failure.
     // Unauthorized means a wrong name, password or code, and Conflict a name that belongs to another account.
     using Done = std::function<void(const Response& response, const std::string& result)>;
+    // The device's setting that holds its key.
+    static constexpr const char* deviceKeySetting = "GameServicesDeviceKey";
 
     explicit Accounts(Client& client) : client(client) {}
 

@@ -15,9 +15,15 @@
 namespace engine {
 namespace {
 
+// Read from the data folder, or made on first use and written at each use until the device has had room for it.
+struct Kept {
+    std::string value;
+    bool kept = false;
+};
+
 struct State {
-    std::string id;
-    std::string installKey;
+    Kept id;
+    Kept installKey;
     SystemLanguage language = SystemLanguage::English;
     std::string clipboard;
     std::vector<std::string> openedUrls;
@@ -31,13 +37,16 @@ std::string RandomHex(size_t length) {
     return fmt::format("{:02x}", fmt::join(bytes, ""));
 }
 
-std::string KeptRandomHex(const char* name, size_t length) {
-    if (Application::DataFolder().empty()) return RandomHex(length);
-    const std::filesystem::path file = Application::DataFolder() / name;
-    if (const auto kept = ReadPrivateFile(file); kept && kept->size() >= length) return kept->substr(0, length);
-    const std::string made = RandomHex(length);
-    if (!WritePrivateFile(file, made + '\n')) Log::Fault("cannot write {}", file.string());
-    return made;
+bool Keep(Kept& kept, const char* name, size_t length) {
+    if (kept.kept) return true;
+    const std::filesystem::path folder = Application::DataFolder();
+    if (kept.value.empty()) {
+        const auto file = folder.empty() ? std::nullopt : ReadPrivateFile(folder / name);
+        kept.kept = file && file->size() >= length;
+        kept.value = kept.kept ? file->substr(0, length) : RandomHex(length);
+    }
+    kept.kept = kept.kept || folder.empty() || WritePrivateFile(folder / name, kept.value + '\n');
+    return kept.kept;
 }
 
 utsname Kernel() {
@@ -49,13 +58,13 @@ utsname Kernel() {
 }  // namespace
 
 std::string Device::Id() {
-    if (state.id.empty()) state.id = KeptRandomHex("device-id", 32);
-    return state.id;
+    Keep(state.id, "device-id", 32);
+    return state.id.value;
 }
 
-std::string Device::InstallKey() {
-    if (state.installKey.empty()) state.installKey = KeptRandomHex("install-key", 64);
-    return state.installKey;
+std::optional<std::string> Device::InstallKey() {
+    if (!Keep(state.installKey, "install-key", 64)) return std::nullopt;
+    return state.installKey.value;
 }
 
 std::string Device::Model() {

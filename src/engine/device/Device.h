@@ -1,6 +1,7 @@
 // The machine that the game runs on. Without a window it is a stand-in that touches nothing outside the process.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,12 @@ enum class SystemLanguage { English, Korean, Japanese, ChineseSimplified, Chines
 
 class Device {
 public:
-    // Random, made on first use and kept in the data folder: two folders are two devices. Others may see it.
+    // Random, made on first use and kept in the data folder: two folders are two devices. Others may see it. On a full
+    // device it serves all the same, and is kept once there is room.
     static std::string Id();
-    // Like the id, but 64 characters and a secret: whoever knows it owns this device's anonymous account.
-    static std::string InstallKey();
+    // Like the id, but 64 characters and a secret: whoever knows it owns this device's anonymous account. Nothing
+    // while the device has no room to keep it, since an account made with it could never be found again.
+    static std::optional<std::string> InstallKey();
 
     static std::string Model();
     static std::string OperatingSystem();

@@ -121,6 +121,7 @@ Json Monkey::Play(double seconds) {
             throw CommandError("a fault after {:.0f} s, from {}: {}", now, place, faults.front());
     }
     MendNetwork();
+    FreeDevice();
     CheckRecords();
     const std::string changedByRestart = CheckNothingIsLost();
     return {{"seconds", std::lround(now)}, {"changedByRestart", changedByRestart}, {"longestStall", longestStall},
@@ -143,6 +144,7 @@ void Monkey::LookAround() {
         here.insert(here.end(), {battle["round"], battle["phase"]});
     }
     place = here.dump();
+    FollowAccount();
 
     if (ScreenPart::Of("loading") == false) lastLoaded = now;
     if (now - lastLoaded > endlessLoading) throw CommandError("loading since {:.0f} s, at {}", lastLoaded, place);
@@ -217,13 +219,13 @@ void Monkey::CloseViews() {
     }
 }
 
-// Past the boot, with nothing left to send. A call that was made to fail before the network was mended may have stopped
-// the boot, which is then tried again.
+// Past the boot, signed in, with nothing left to send. A call that was made to fail before the network was mended may
+// have stopped the boot, which is then tried again.
 void Monkey::Settle() {
     const auto idle = [] {
         const Json scene = ScreenPart::Of("scene");
         return scene != "Splash" && scene != "Login" && scene != "AppInit" && ScreenPart::Of("loading") == false &&
-               !cloud::Client::IsBusy() && !cloud::Client::HasUnsent();
+               !Button::IsReady("SignInAgain") && !cloud::Client::IsBusy() && !cloud::Client::HasUnsent();
     };
     for (const double since = now; !idle(); Do("wait 0.1")) {
         if (now - since > endlessLoading) {
@@ -233,13 +235,18 @@ void Monkey::Settle() {
         }
         if (driver.HasQuit()) Do("restart");
         if (Button::IsReady("Retry")) Do("tap Retry");
+        if (ScreenPart::Of("scene") == "Login" || Button::IsReady("SignInAgain")) SignBackIn();
     }
 }
 
 void Monkey::Move() {
     if (networkMends > 0 && now >= networkMends) MendNetwork();
+    if (deviceFrees > 0 && now >= deviceFrees) FreeDevice();
     if (!IsStalled() && Chance(0.015)) return Misfortune();
-    if (atHome && now >= nextFortune && networkMends == 0 && !cloud::Client::IsBusy()) return ChangeFortune();
+    if (SignInMove()) return;
+    // A patch is saved at once, which a sign-out that the game has not yet heard of would refuse.
+    if (atHome && now >= nextFortune && networkMends == 0 && !signedOutOf && !cloud::Client::IsBusy())
+        return ChangeFortune();
     if (Chance(0.25)) return Fidget();
     if (Chance(0.1) && Button::IsReady("inputField")) return TypeProperName();
 
@@ -300,10 +307,7 @@ void Monkey::TapButton() {
 
 // The tutorial lets nobody on without one.
 void Monkey::TypeProperName() {
-    constexpr int longestEntry = 60;
-    Do("tap inputField");
-    for (int i = 0; i < longestEntry; ++i) Do("key Backspace");
-    Do(fmt::format("type Monkey{}", Below(100)));
+    Retype("inputField", fmt::format("Monkey{}", Below(100)));
 }
 
 // False when it leaves the move to a button.
@@ -343,7 +347,7 @@ void Monkey::Misfortune() {
     const double untilMidnight = day - std::fmod(Time::CalendarMs() / 1000, day);
     const double absences[] = {1, 40, 700, 4000, std::max(0.0, untilMidnight - 3), untilMidnight + 1, day, 9 * day};
     const double absence = absences[Below(std::size(absences))];
-    switch (Below(9)) {
+    switch (Below(12)) {
         case 0: return Do(fmt::format("restart {:.0f}", absence));
         case 1:
         case 2:
@@ -351,7 +355,16 @@ void Monkey::Misfortune() {
         case 4: Do("net down"); break;
         case 5: Do("net delay " + OneOf({"0.5", "2", "6", "20"})); break;
         case 6: return Do("resize " + OneOf({"1560x720", "1024x768", "1280x720", "2520x1080"}));
-        default: Do("net fail " + OneOf({"/", "/db", "/api"}));
+        case 7:
+        case 8: Do("net fail " + OneOf({"/", "/db", "/api"})); break;
+        case 9: return SignOut();
+        default: {
+            // Long enough, at times, for whole runs on a full device.
+            const double fullFor[] = {5, 60, 300, 1200};
+            if (deviceFrees == 0) Do("disk full");
+            deviceFrees = std::max(deviceFrees, now + fullFor[Below(std::size(fullFor))]);
+            return;
+        }
     }
     networkMends = now + 1 + Below(25);
 }
@@ -360,6 +373,11 @@ void Monkey::MendNetwork() {
     Do("net up");
     Do("net delay 0");
     networkMends = 0;
+}
+
+void Monkey::FreeDevice() {
+    Do("disk free");
+    deviceFrees = 0;
 }
 
 // Mostly riches, which open every door; sometimes next to nothing, where a double charge shows as a debt.

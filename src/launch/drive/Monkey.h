@@ -1,8 +1,10 @@
 // A player with no sense and bad luck, for soaking the game: it taps, drags and types at random while its network comes
-// and goes and its device sleeps and restarts. Every move is a command of the driver, so a run can be played again.
+// and goes, its device sleeps, restarts and fills up, and the operator signs it out. Every move is a command of the
+// driver, so a run can be played again.
 #pragma once
 
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -29,6 +31,17 @@ private:
     void Misfortune();
     void ChangeFortune();
     void MendNetwork();
+    void FreeDevice();
+
+    // At the sign-in choice and over the account popup it knows what it is doing, so that it always knows the password
+    // of its account and can sign in there again once the operator has signed it out.
+    void SignOut();
+    bool SignInMove();
+    void SignBackIn();
+    void FillAccount();
+    void Submit(const std::string& name, const std::string& password, const char* button);
+    void Retype(const std::string& field, const std::string& text);
+    void FollowAccount();
 
     void LookAround();
     bool IsStalled() const;
@@ -53,7 +66,25 @@ private:
     double lastHeadway = 0;
     double lastLoaded = 0;
     double networkMends = 0;
+    double deviceFrees = 0;
     double nextFortune = 0;
+
+    // The logins it has made, all with the same password; the one whose key the device holds, and the one signed in,
+    // empty for a guest.
+    std::vector<std::string> logins;
+    std::string lastFilled;
+    std::string deviceKey;
+    std::string keyLogin;
+    std::string login;
+    std::string lastUid;
+    // From the operator's sign-out until the game is past a sign-in again: the account to go back to.
+    struct Account {
+        std::string uid;
+        std::string login;
+        std::string lastUid;
+    };
+    std::optional<Account> signedOutOf;
+    bool backAtSignIn = false;
 
     std::string place;
     bool atHome = false;

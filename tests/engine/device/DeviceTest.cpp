@@ -65,6 +65,27 @@ TEST(DeviceIdentity, BelongsToTheDataFolder) {
     EXPECT_EQ(fs::status(folder.path / "one").permissions(), fs::perms::owner_all);
 }
 
+// A full device has no install key to sign in with, since an account made with one could not be found again; its id
+// serves at once, the same until it can be kept.
+TEST(DeviceIdentity, IsKeptOnceTheDeviceHasRoom) {
+    const TempFolder folder;
+    std::string id;
+    {
+        const World world;
+        Application::SetDataFolder(folder.path);
+        SetDeviceFull(true);
+        id = Device::Id();
+        EXPECT_EQ(Device::InstallKey(), std::nullopt);
+        EXPECT_EQ(Device::Id(), id);
+        SetDeviceFull(false);
+        EXPECT_EQ(Device::Id(), id);
+    }
+    const World world;
+    Application::SetDataFolder(folder.path);
+    EXPECT_EQ(Device::Id(), id);
+    EXPECT_NE(Device::InstallKey(), std::nullopt);
+}
+
 TEST_F(DeviceTest, OpensOnlyWebAndMailAddresses) {
     for (const char* url : {"file:///etc/passwd", "--help", "/bin/sh", "mailto:a@example.org"}) Device::OpenUrl(url);
     EXPECT_EQ(Device::OpenedUrls(), std::vector<std::string>{"mailto:a@example.org"});

@@ -4,6 +4,7 @@
 #include "engine/content/Scenes.h"
 #include "engine/device/Settings.h"
 #include "engine/ui/Text.h"
+#include "game/app/network/DeviceFull.h"
 #include "game/app/popups/UIPopupAccount.h"
 #include "game/app/sound/SoundManager.h"
 #include "game/app/text/LocalizationManager.h"
@@ -131,6 +132,7 @@ cloud::Accounts::Done LoginManager::OnSignedIn(std::string method) {
         if (uid.empty()) {
             Log::Error("{} sign-in encountered an error: {}", method, cloud::ErrorOf(response));
             if (WaitForNetwork(response)) return;
+            TellIfDeviceFull(response);
             return ShowButtons(true);
         }
         Log::Info("User signed in successfully: {} ({})", method, uid);
