@@ -25,7 +25,8 @@ void End() {
 
 std::optional<GameMode> TakeCutShort() {
     if (engine::Settings::GetInt(completeKey, 1) != 0) return std::nullopt;
-    if (engine::Settings::GetString(accountKey, UserDataManager::AuthUID) != UserDataManager::AuthUID) return std::nullopt;
+    if (engine::Settings::GetString(accountKey, UserDataManager::AuthUID) != UserDataManager::AuthUID)
+        return std::nullopt;
     End();
     // An older game did not say which kind of run it started, and most are league runs.
     return static_cast<GameMode>(engine::Settings::GetInt(modeKey, static_cast<int>(GameMode::Normal)));

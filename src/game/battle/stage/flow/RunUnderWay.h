@@ -1,5 +1,5 @@
-// Whether a run is under way, and whose, kept on the device across a restart. A run that the game closes in, or leaves for the
-// lobby, before its outcome is kept is cut short: its entry is spent, and the lobby says so once.
+// Whether a run is under way, and whose, kept on the device across a restart. A run that the game closes in, or leaves
+// for the lobby, before its outcome is kept is cut short: its entry is spent, and the lobby says so once.
 #pragma once
 
 #include <optional>
