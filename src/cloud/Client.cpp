@@ -56,15 +56,24 @@ struct Client::Attempt {
     bool finished = false;
 };
 
-Client::Client(std::unique_ptr<Transport> transport, std::filesystem::path keptFile)
+Client::Client(std::unique_ptr<Transport> transport, std::filesystem::path keptFile, std::vector<KeptWrite> unkept)
     : transport(std::move(transport)), keptFile(std::move(keptFile)) {
     if (current) throw std::logic_error("there is a cloud client already");
     current = this;
-    if (!this->keptFile.empty()) leftovers = ReadKeptWrites(this->keptFile);
+    keptChanged = !unkept.empty();
+    if (keptChanged) {
+        leftovers = std::move(unkept);
+    } else if (!this->keptFile.empty()) {
+        leftovers = ReadKeptWrites(this->keptFile);
+    }
 }
 
 Client::~Client() {
-    closing = true;
+    Close();
+}
+
+std::vector<KeptWrite> Client::Close() {
+    if (std::exchange(closing, true)) return {};
     analytics.Flush();
     // One more try for what waits, as the network may be back.
     if (resendAt) Next();
@@ -76,6 +85,7 @@ Client::~Client() {
     SaveKept();
     database.CloseWatches();
     current = nullptr;
+    return keepAgainAt ? AllKept() : std::vector<KeptWrite>{};
 }
 
 bool Client::Exists() {

@@ -34,11 +34,15 @@ public:
     static constexpr double KeepAgainDelay = 5;
 
     // Writes that are not yet stored are kept in `keptFile`, if there is one, and those an earlier run left there are
-    // held until the game sends or drops them.
-    explicit Client(std::unique_ptr<Transport> transport, std::filesystem::path keptFile = {});
+    // held until the game sends or drops them. What Close gave is believed over the file.
+    explicit Client(std::unique_ptr<Transport> transport, std::filesystem::path keptFile = {},
+                    std::vector<KeptWrite> unkept = {});
     // Waits, for a few seconds at most, until queued writes and analytics are out; what is still unsent stays in the
     // file. No callback of the game runs.
     ~Client();
+    // As the destructor, once. Gives every write that still waits when the file lacks some of them for want of room,
+    // and otherwise nothing: for a new start in the same process, which would otherwise find the file as it is.
+    std::vector<KeptWrite> Close();
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
 

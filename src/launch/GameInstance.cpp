@@ -21,18 +21,27 @@ std::filesystem::path FolderForServer(const GameOptions& options) {
 
 }  // namespace
 
-GameInstance::GameInstance(const GameOptions& options, std::unique_ptr<cloud::Transport> transport)
+GameInstance::GameInstance(const GameOptions& options, std::unique_ptr<cloud::Transport> transport, Unkept unkept)
     : world(options.seed) {
     Application::SetDeveloper(options.developer);
     Application::SetDataFolder(FolderForServer(options));
-    Settings::Open(Application::DataFolder() / "settings.json");
+    Settings::Open(Application::DataFolder() / "settings.json", unkept.settings);
     Device::SetLanguage(options.language);
-    client = std::make_unique<cloud::Client>(std::move(transport), Application::DataFolder() / "unsent.json");
+    client = std::make_unique<cloud::Client>(std::move(transport), Application::DataFolder() / "unsent.json",
+                                             std::move(unkept.writes));
     Scenes::Load(options.scene);
 }
 
 GameInstance::~GameInstance() {
+    if (!ended) Application::quitting.Raise();
+}
+
+GameInstance::Unkept GameInstance::EndForNewStart() {
+    ended = true;
     Application::quitting.Raise();
+    Unkept unkept{.writes = client->Close()};
+    unkept.settings = Settings::Unsaved();
+    return unkept;
 }
 
 void GameInstance::SleepUntil(double epochMs) {

@@ -12,16 +12,25 @@ namespace launch {
 
 class GameInstance {
 public:
-    // The first scene is entered in the first step.
-    GameInstance(const GameOptions& options, std::unique_ptr<cloud::Transport> transport);
+    // What memory alone held when a run ended, for want of room on the device, and a real restart would lose.
+    struct Unkept {
+        std::vector<cloud::KeptWrite> writes;
+        std::string settings;
+    };
+
+    // The first scene is entered in the first step. `unkept` is what the run before it in this process gave.
+    GameInstance(const GameOptions& options, std::unique_ptr<cloud::Transport> transport, Unkept unkept = {});
     ~GameInstance();
 
     // The machine slept until the calendar read `epochMs`. None of that time is stepped through.
     void SleepUntil(double epochMs);
+    // Ends the run as quitting does, and gives what the run that takes its place in this process is to take up.
+    Unkept EndForNewStart();
 
 private:
     engine::World world;
     std::unique_ptr<cloud::Client> client;
+    bool ended = false;
 };
 
 }  // namespace launch

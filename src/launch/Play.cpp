@@ -26,16 +26,20 @@ double WallMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-void RunUntilQuit(GameInstance& game, Window& window, Renderer& renderer) {
+bool RunIsOver() {
+    return Application::WantsToQuit() || Application::WantsToStartAgain();
+}
+
+void RunUntilOver(GameInstance& game, Window& window, Renderer& renderer) {
     Pacer pacer;
     double lastDrawn = Pacer::Clock();
     int undrawnSteps = 0;
-    for (double last = Pacer::Clock(); !Application::WantsToQuit();) {
+    for (double last = Pacer::Clock(); !RunIsOver();) {
         const double now = Pacer::Clock();
         const Pacer::Frame frame = pacer.Advance(now - std::exchange(last, now));
         if (frame.slept) game.SleepUntil(WallMs());
         window.PollEvents();
-        for (int step = 0; step < frame.steps && !Application::WantsToQuit(); ++step) {
+        for (int step = 0; step < frame.steps && !RunIsOver(); ++step) {
             // The calendar reads the wall only here, so that after a sleep it still knows when the sleep began.
             Time::SetVirtualCalendar(WallMs());
             World::Step();
@@ -62,10 +66,15 @@ void Play(const GameOptions& options, bool fullscreen) {
 
     std::optional<backend::Backend> backend;
     if (options.server.empty()) backend.emplace(backend::Options{.content = Content::Root(), .data = options.data});
-    GameInstance game(options, backend
-                                   ? std::make_unique<EmbeddedTransport>(*backend, EmbeddedTransport::Thread::Worker)
-                                   : cloud::MakeHttpsTransport(options.server, options.caFile));
-    RunUntilQuit(game, window, renderer);
+    for (GameInstance::Unkept unkept;;) {
+        GameInstance game(options,
+                          backend ? std::make_unique<EmbeddedTransport>(*backend, EmbeddedTransport::Thread::Worker)
+                                  : cloud::MakeHttpsTransport(options.server, options.caFile),
+                          std::move(unkept));
+        RunUntilOver(game, window, renderer);
+        if (!Application::WantsToStartAgain()) return;
+        unkept = game.EndForNewStart();
+    }
 }
 
 }  // namespace launch

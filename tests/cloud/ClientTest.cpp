@@ -314,6 +314,39 @@ TEST_F(ClientTest, AKeptWriteThatAnEndedSignInCannotSendWaitsForItsAccountsNextS
     EXPECT_FALSE(Client::HasUnsent());
 }
 
+// A real restart would find the file as it was when the device filled; a new start in the same process is given what
+// memory held, and keeps it in the file once there is room.
+TEST_F(ClientTest, WhatTheDeviceHadNoRoomToKeepGoesOverToANewStartInTheSameProcess) {
+    const TempFolder folder;
+    const auto file = folder.path / "unsent.json";
+    const auto startAgain = [&] {
+        peer.usualAnswer = {Response::Unauthorized};
+        peer.answersByItself = true;
+        std::vector<KeptWrite> unkept = client->Close();
+        client.reset();
+        peer.answersByItself = false;
+        client.emplace(std::make_unique<FakeTransport>(peer), file, unkept);
+        return unkept;
+    };
+    client.reset();
+    client.emplace(std::make_unique<FakeTransport>(peer), file);
+    SignIn("ended", "ann");
+    client->database.Put({"db", "UserData/ann"}, "1", {});
+    peer.Answer(1, {Response::Unauthorized});
+    engine::SetDeviceFull(true);
+    client->database.Put({"db", "UserData/ann"}, "2", {});
+    EXPECT_EQ(startAgain(), (std::vector<KeptWrite>{{"/db/db/UserData/ann", "2", "ann"}}));
+    engine::SetDeviceFull(false);
+
+    SignIn("again", "ann");
+    EXPECT_EQ(client->database.LeftoversOf({"db", "UserData/ann"}), std::vector<std::string>{"2"});
+    World::Step();
+    EXPECT_EQ(ReadKeptWrites(file), (std::vector<KeptWrite>{{"/db/db/UserData/ann", "2", "ann"}}));
+    EXPECT_TRUE(startAgain().empty());
+    SignIn("again", "ann");
+    EXPECT_EQ(client->database.LeftoversOf({"db", "UserData/ann"}), std::vector<std::string>{"2"});
+}
+
 TEST_F(ClientTest, QuittingSendsWhatIsQueuedButCallsNobodyBack) {
     SignIn("token");
     for (const char* value : {"1", "2", "3"}) client->database.Put({"db", "a"}, value, [](const Response&) { FAIL(); });

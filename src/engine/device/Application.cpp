@@ -11,6 +11,7 @@ namespace fs = std::filesystem;
 
 struct State {
     bool wantsToQuit = false;
+    bool wantsToStartAgain = false;
     bool developer = false;
     fs::path dataFolder;
 } state;
@@ -25,6 +26,14 @@ void Application::Quit() {
 
 bool Application::WantsToQuit() {
     return state.wantsToQuit;
+}
+
+void Application::StartAgain() {
+    state.wantsToStartAgain = true;
+}
+
+bool Application::WantsToStartAgain() {
+    return state.wantsToStartAgain;
 }
 
 bool Application::IsDeveloper() {

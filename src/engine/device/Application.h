@@ -19,6 +19,10 @@ public:
     // Asks the program to end after this step.
     static void Quit();
     static bool WantsToQuit();
+    // Asks for this run to end after this step and a new one to begin in its place, on the same data folder, as a
+    // restart would: nothing of this run is left in memory but what the device had no room to keep.
+    static void StartAgain();
+    static bool WantsToStartAgain();
 
     // Whether it was started with --developer.
     static bool IsDeveloper();

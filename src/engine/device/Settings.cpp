@@ -38,9 +38,14 @@ const PhaseHook forget(Phase::WorldEnd, [] {
 
 }  // namespace
 
-void Settings::Open(std::filesystem::path file) {
+void Settings::Open(std::filesystem::path file, std::string_view unsaved) {
     Save();
     store = {.file = std::move(file)};
+    if (!unsaved.empty()) {
+        store.values = json::parse(unsaved);
+        store.changed = true;
+        return;
+    }
     const std::optional<std::string> text = ReadPrivateFile(store.file);
     if (!text) return;
     if (json values = json::parse(*text, nullptr, false); values.is_object()) {
@@ -60,6 +65,10 @@ bool Settings::Save() {
     if (store.changed && !std::exchange(store.failing, true)) Log::Error("cannot write {}", store.file.string());
     if (!store.changed) store.failing = false;
     return !store.changed;
+}
+
+std::string Settings::Unsaved() {
+    return Save() ? "" : store.values.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 std::string Settings::GetString(std::string_view key, std::string fallback) {

@@ -12,10 +12,14 @@ namespace engine {
 class Settings {
 public:
     // Replaces what is in memory; changes are from now on written at the end of their step, whole or not at all, and
-    // for this user's eyes only. A damaged file is set aside as FILE.damaged.
-    static void Open(std::filesystem::path file);
+    // for this user's eyes only. A damaged file is set aside as FILE.damaged. What Unsaved gave of the same file is
+    // believed over it, and written once there is room.
+    static void Open(std::filesystem::path file, std::string_view unsaved = {});
     // Writes the changes now. False when the device could not take them; they are tried again at the end of the step.
     static bool Save();
+    // Everything in memory, when the file lacks some of it for want of room; otherwise nothing. For a new start in the
+    // same process, which would otherwise find the file as it is.
+    static std::string Unsaved();
 
     static std::string GetString(std::string_view key, std::string fallback = "");
     static int GetInt(std::string_view key, int fallback = 0);

@@ -65,10 +65,11 @@ Driver::Driver(DriverOptions given) : options(std::move(given)) {
 
 Driver::~Driver() = default;
 
-void Driver::Start(double epochMs) {
+void Driver::Start(double epochMs, GameInstance::Unkept unkept) {
     auto real = backend ? std::make_unique<EmbeddedTransport>(*backend, EmbeddedTransport::Thread::Caller)
                         : cloud::MakeHttpsTransport(options.server, options.caFile);
-    game = std::make_unique<GameInstance>(options, std::make_unique<SimulatedNetwork>(std::move(real), network));
+    game = std::make_unique<GameInstance>(options, std::make_unique<SimulatedNetwork>(std::move(real), network),
+                                          std::move(unkept));
     Time::SetVirtualCalendar(epochMs);
     Screen::SetSize(options.size);
     game::BootOptions::skipTutorial = options.skipTutorial;
@@ -82,10 +83,13 @@ void Driver::Quit() {
 }
 
 void Driver::Restart(double seconds) {
-    const double epochMs = Time::CalendarMs() + seconds * 1000;
+    Replace(Time::CalendarMs() + seconds * 1000, {});
+}
+
+void Driver::Replace(double epochMs, GameInstance::Unkept unkept) {
     options.size = Screen::Size();
     Quit();
-    Start(epochMs);
+    Start(epochMs, std::move(unkept));
 }
 
 Json Driver::Run(std::string_view line) {
@@ -132,6 +136,7 @@ void Driver::Step(int steps) {
             std::this_thread::sleep_until(started + stepsTaken * std::chrono::duration<double>(Time::Step));
         World::Step();
         FrameTimer::AfterStep();
+        if (Application::WantsToStartAgain()) Replace(Time::CalendarMs(), game->EndForNewStart());
     }
 }
 

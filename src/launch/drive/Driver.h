@@ -8,6 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/device/Screen.h"
+#include "launch/GameInstance.h"
 #include "launch/GameOptions.h"
 #include "launch/drive/SimulatedNetwork.h"
 
@@ -20,8 +21,6 @@ class Renderer;
 }
 
 namespace launch {
-
-class GameInstance;
 
 // Keeps its keys in order, so that every answer starts with "ok".
 using Json = nlohmann::ordered_json;
@@ -77,7 +76,9 @@ public:
 private:
     struct TemporaryFolder;
 
-    void Start(double epochMs);
+    void Start(double epochMs, GameInstance::Unkept unkept = {});
+    // In place of the run that has ended, at that moment.
+    void Replace(double epochMs, GameInstance::Unkept unkept);
 
     DriverOptions options;
     std::unique_ptr<TemporaryFolder> temporary;

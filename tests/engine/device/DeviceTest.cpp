@@ -50,6 +50,29 @@ TEST_F(DeviceTest, DamagedSettingsAreSetAside) {
     }
 }
 
+// A real restart would lose what the file could not take; a new start in the same process is given it.
+TEST_F(DeviceTest, WhatAFullDeviceCouldNotWriteGoesOverToANewStart) {
+    Settings::Open(file);
+    Settings::SetInt("count", 1);
+    Settings::SetInt("gone", 5);
+    EXPECT_EQ(Settings::Unsaved(), "");
+    SetDeviceFull(true);
+    Settings::SetInt("count", 2);
+    Settings::Delete("gone");
+    const std::string unsaved = Settings::Unsaved();
+    Settings::Open(file);
+    EXPECT_EQ(Settings::GetInt("count"), 1);
+    SetDeviceFull(false);
+
+    Settings::Open(file, unsaved);
+    EXPECT_EQ(Settings::GetInt("count"), 2);
+    EXPECT_FALSE(Settings::Has("gone"));
+    World::Step();
+    Settings::Open(file);
+    EXPECT_EQ(Settings::GetInt("count"), 2);
+    EXPECT_FALSE(Settings::Has("gone"));
+}
+
 TEST(DeviceIdentity, BelongsToTheDataFolder) {
     const TempFolder folder;
     const auto identity = [&](const char* name) {

@@ -76,18 +76,23 @@ bool LoginManager::WaitForNetwork(const cloud::Response& response) {
     return true;
 }
 
-// Trying sooner would only keep the limit spent. The player may choose another way meanwhile; once they do, or while
-// they are at it, the game does not try by itself.
+// Trying sooner would only keep the limit spent. The player may choose another way meanwhile; once they do, the game
+// does not try by itself, and while they are at it, or at anything else in a popup, it waits for them.
 void LoginManager::WaitOutLimit(int seconds) {
     ShowButtons(true);
     textPSignInNotice->text = Localize("LOGIN_TooManyTries", (seconds + 59) / 60);
     textPSignInNotice->object->SetActive(true);
-    CallLater(
-        retryAfterLimit, static_cast<float>(seconds),
-        [this] {
-            if (!UIPopupNavigation::CheckHasPopup()) SignInAsBefore();
-        },
-        Timebase::Real);
+    StartRoutine(retryAfterLimit, RetryAfterLimit(static_cast<float>(seconds)));
+}
+
+Routine LoginManager::RetryAfterLimit(float seconds) {
+    co_await Wait(seconds, Timebase::Real);
+    while (UIPopupNavigation::CheckHasPopup()) co_await NextFrame();
+    SignInAsBefore();
+}
+
+void LoginManager::OfferChoice() {
+    Settings::Delete(methodSetting);
 }
 
 void LoginManager::SignInAnonymous() {
@@ -117,9 +122,10 @@ void LoginManager::ShowButtons(bool shown) {
     for (const auto& choice : {buttonSignInGameServices, buttonSignInAnonymous, textPAnonymousWarning})
         choice->SetActive(shown);
     panelTempLoadingBar->SetActive(!shown);
-    textPSignInNotice->object->SetActive(false);
-    CancelCall(retryAfterLimit);
     ShowWaiting(false);
+    if (shown) return;
+    textPSignInNotice->object->SetActive(false);
+    StopRoutine(retryAfterLimit);
 }
 
 void LoginManager::ShowWaiting(bool waiting) {

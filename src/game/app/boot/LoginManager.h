@@ -16,6 +16,8 @@ public:
 
     void SignInAnonymous();
     void SignInSocial();
+    // The next start offers the choice of how to sign in, rather than signing in as before by itself.
+    static void OfferChoice();
 
 private:
     void OnFirstFrame() override;
@@ -27,8 +29,9 @@ private:
     // Also when the server limits sign-ins for a while, which is said, and waited out as long as it asks.
     bool WaitForNetwork(const cloud::Response& response);
     void WaitOutLimit(int seconds);
+    Routine RetryAfterLimit(float seconds);
     void SignInWithCode(const std::string& code);
-    // The buttons and their warning, or else the stand-by bar.
+    // The buttons and their warning, or else the stand-by bar of a sign-in that begins.
     void ShowButtons(bool shown);
     // What the stand-by bar says.
     void ShowWaiting(bool waiting);

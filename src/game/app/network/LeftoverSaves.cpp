@@ -4,6 +4,7 @@
 #include <set>
 
 #include "cloud/Client.h"
+#include "engine/core/World.h"
 #include "engine/device/Settings.h"
 #include "game/data/Player.h"
 #include "game/data/UserDataManager.h"
@@ -19,6 +20,7 @@ constexpr const char* storedLoginPrefix = "StoredLogin/";
 constexpr const char* olderStoredLoginSetting = "StoredLogin";
 
 bool droppedThisRun = false;
+const PhaseHook forget(Phase::WorldEnd, [] { droppedThisRun = false; });
 
 std::string StampOf(const Json& stamp) {
     return stamp.is_string() ? stamp.get<std::string>() : "";

@@ -23,7 +23,8 @@ public:
     void Step0();
     // The step that reads the player's own records.
     void Step2();
-    // After the backend ended this sign-in: back to the title, to sign in as before or choose anew.
+    // After the backend ended this sign-in: the game starts afresh, as a restart would, and offers the choice of how
+    // to sign in.
     void SignInAgain();
 
     // Fetches the server's time again, with the screen blocked meanwhile.

@@ -2,10 +2,11 @@
 #include "game/app/network/NetworkManager.h"
 
 #include "cloud/Client.h"
-#include "engine/content/Scenes.h"
+#include "engine/device/Application.h"
 #include "engine/device/Device.h"
 #include "game/app/analytics/EventManager.h"
 #include "game/app/boot/ApplicationInitializer.h"
+#include "game/app/boot/LoginManager.h"
 #include "game/app/loading/LoadingManager.h"
 #include "game/app/network/CloudFunction.h"
 #include "game/app/network/LeftoverSaves.h"
@@ -36,6 +37,12 @@ void Absent() {}
 
 void KeepOpen(const char* popup) {
     if (!UIPopupNavigation::CheckIsActive(popup)) UIPopupNavigation::Push(popup);
+}
+
+void Close(std::string_view popupName) {
+    for (const Ref<UIPopup>& popup : std::vector(UIPopupNavigation::UIPopupList())) {
+        if (popup && popup->ViewName == popupName) popup->Pop();
+    }
 }
 
 // The last two steps can also be run from the lobby, where the boot has no screen.
@@ -170,10 +177,11 @@ void NetworkManager::WatchSignIn() {
     client.signedOut.Subscribe(this, [this] { signedOut = true; });
 }
 
-// What waits to be sent stays on the device for the account's next sign-in, which judges it.
+// As a restart would, so that nothing of the ended sign-in is left in memory. What waits to be sent stays on the
+// device for the account's next sign-in, which judges it.
 void NetworkManager::SignInAgain() {
-    ForgetLastBoot();
-    Scenes::Load("Login");
+    LoginManager::OfferChoice();
+    Application::StartAgain();
 }
 
 void NetworkManager::OpenPopupNetworkFail() {
@@ -226,6 +234,8 @@ Routine NetworkManager::CheckNetworkReachable() {
         if (loggedOut) {
             KeepOpen("Logout");
         } else if (signedOut) {
+            // Its way back would only reload the lobby of the ended sign-in.
+            Close("NetworkFail");
             KeepOpen("SignedOut");
         } else if (!cloud::Client::IsReachable()) {
             KeepOpen("NetworkFail");

@@ -10,7 +10,9 @@
 namespace game {
 namespace {
 
-// Of a new account that was given both a name and a password, the server refuses only a password that is too short.
+// Of a new account that was given both a name and a password, the server refuses a password that is too short, and a
+// name or password that is too long or holds a control character. The fields let in neither of the last two, but for
+// what an input method is still composing, so 400 is told as the first.
 const char* ProblemKey(const cloud::Response& response, bool newAccount) {
     switch (response.status) {
         case 400: return newAccount ? "ACCOUNT_ShortPassword" : "ACCOUNT_Malformed";
