@@ -193,6 +193,7 @@ void UserData::List(Fields& field) {
     Later(field, "DailyRewardClaim", DailyRewardClaim);
     Later(field, "OpenedRankBoxes", OpenedRankBoxes);
     Later(field, "OpenedPremiumRankBoxes", OpenedPremiumRankBoxes);
+    Later(field, "WingPayTimeStamp", WingPayTimeStamp);
 }
 
 void UserData::SetDownloadData(const Json& node) {

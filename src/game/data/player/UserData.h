@@ -87,6 +87,8 @@ public:
     int Coin = 0;
     int Crystal = 0;
     int Wing = 0;
+    // When the next wing is due, kept with the wings it pays; empty in a record that an older game wrote.
+    std::string WingPayTimeStamp;
     bool Vip = false;
     bool Royal = false;
     std::string RoyalEndDate;
