@@ -184,6 +184,7 @@ void UserData::List(Fields& field) {
     field.Optional("BanReason", BanReason);
     field.Optional("ReceivedDailyReward", ReceivedDailyReward);
     field.Constant("OS", std::string(Platform));
+    Later(field, "RunUnderWay", RunUnderWay);
     Later(field, "KeptRunReward", KeptRunReward);
     Later(field, "OwedRunItems", OwedRunItems);
     Later(field, "OwedVideoGrants", OwedVideoGrants);

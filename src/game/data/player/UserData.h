@@ -102,6 +102,8 @@ public:
     // A text key.
     std::string BanReason;
     bool ReceivedDailyReward = false;
+    // The kind of run (a `GameMode`'s name) from its first round until its outcome is kept; empty when none is.
+    std::string RunUnderWay;
     // A finished run's reward, until the lobby pays it.
     RunReward KeptRunReward;
     // The product ids of run items not granted yet, the next one first.
