@@ -7,6 +7,7 @@
 #include "game/data/player/DeckData.h"
 #include "game/data/player/EmblemData.h"
 #include "game/data/player/MedalReport.h"
+#include "game/data/player/OwedVideoGrants.h"
 #include "game/data/player/Quest.h"
 #include "game/data/player/Region.h"
 #include "game/data/player/RunReward.h"
@@ -108,8 +109,7 @@ public:
     RunReward KeptRunReward;
     // The product ids of run items not granted yet, the next one first.
     std::vector<std::string> OwedRunItems;
-    // The products of videos watched to their end whose grant is not stored yet.
-    std::vector<std::string> OwedVideoGrants;
+    game::OwedVideoGrants OwedVideoGrants;
     // Medals paid whose region has not been told yet, those of the report under way among them.
     int UnreportedMedals = 0;
     game::MedalReport MedalReport;
