@@ -195,6 +195,7 @@ void UserData::List(Fields& field) {
     Later(field, "OpenedRankBoxes", OpenedRankBoxes);
     Later(field, "OpenedPremiumRankBoxes", OpenedPremiumRankBoxes);
     Later(field, "WingPayTimeStamp", WingPayTimeStamp);
+    Later(field, "QuestsDrawn", QuestsDrawn);
 }
 
 void UserData::SetDownloadData(const Json& node) {

@@ -98,6 +98,9 @@ public:
     game::Region Region = Region::None;
     // Each quest can be saved alone.
     NetworkDataList<Quest> QuestList;
+    // When the quests were drawn, or one of them swapped; the device keeps their counts under the same stamp. Empty in
+    // a record that an older game wrote.
+    std::string QuestsDrawn;
     bool ComingSoonPaid = false;
     bool Banned = false;
     // A text key.
