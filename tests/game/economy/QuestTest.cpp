@@ -130,5 +130,6 @@ TEST_F(QuestPlayTest, NewQuestsDoNotTakeUpTheCountsThatAFullDeviceKeptForTheOldO
     Settle();
     Do("restart");
     Do("until scene Main");
+    Do("disk free");
     EXPECT_EQ(counts().at(0), 0);
 }
