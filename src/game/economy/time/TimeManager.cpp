@@ -12,8 +12,8 @@ namespace game {
 
 namespace {
 
-// When the next wing is due. The record's copy is the one believed, since it is stored in the save that pays the wings
-// before it, also when the device is full; the device's is read only for a record that an older game wrote.
+// When the next wing is due. The record's copy is believed, since it is stored in one save with the wings that came
+// due before it, also from a full device; the device's is read only for a record that an older game wrote.
 constexpr const char* wingSetting = "WingPayTimeStamp";
 
 std::optional<double> StoredWingTime() {
