@@ -175,15 +175,27 @@ TEST_F(Purchase, APriceThatIsGoneWhenTheVideoEndsIsToldAndNotTaken) {
 }
 
 TEST_F(Purchase, AVideosOwedGrantIsAskedForAtItsPriceUntilItIsSettled) {
+    // As sold for nothing; an older game kept the product alone.
+    const Json sold = {{"PriceCoin", 0}, {"PriceCrystal", 0}, {"ProductID", "pack_crystal_video"}};
+    const Json older = "pack_crystal_video";
     const struct {
+        Json kept;
         int refusal;
         int coin;
         int crystal;
         Json owed;
-    } answers[] = {{0, 200, 2, nullptr}, {500, 300, 0, Json::array({"pack_crystal_video"})}, {400, 300, 0, nullptr}};
+    } answers[] = {{older, 0, 200, 2, nullptr},
+                   {older, 500, 300, 0, Json::array({older})},
+                   {older, 400, 300, 0, nullptr},
+                   {sold, 0, 300, 2, nullptr},
+                   {sold, 500, 300, 0, Json::array({sold})}};
     for (const auto& answer : answers) {
-        SCOPED_TRACE(answer.refusal);
-        Do(R"(patch {"ReceivedDailyReward": true, "Coin": 300, "Crystal": 0, "OwedVideoGrants": ["pack_crystal_video"]})");
+        SCOPED_TRACE(answer.kept.dump() + " " + std::to_string(answer.refusal));
+        const Json patch = {{"ReceivedDailyReward", true},
+                            {"Coin", 300},
+                            {"Crystal", 0},
+                            {"OwedVideoGrants", Json::array({answer.kept})}};
+        Do("patch " + patch.dump());
         Settle();
         Do("restart");
         // As a later catalogue may sell it; the catalogue lasts until the game's next restart.
@@ -220,15 +232,16 @@ TEST_F(Purchase, ARunsItemStaysOwedUntilItIsGrantedOnce) {
 }
 
 TEST_F(Purchase, AnOwedItemRefusedForGoodEndsAndTheRunIsPaid) {
-    for (const auto& [status, coins, owed] :
-         {std::tuple{500, 300, Json::array({"box_champion"})}, {400, 350, Json()}}) {
+    for (const auto& [status, popup, coins, owed] :
+         {std::tuple{500, "IAPRequestFail", 300, Json::array({"box_champion"})},
+          {400, "IAPRequestRefused", 350, Json()}}) {
         SCOPED_TRACE(status);
         Do(R"(patch {"ReceivedDailyReward": true, "Coin": 300, "OwedRunItems": ["box_champion"], "KeptRunReward":
             {"LevelExp": 0, "Medal": 0, "CardReward": 0, "PremiumCardReward": 0, "Gold": 50}})");
         Settle();
         Do(fmt::format("net fail /api/v1/purchases {}", status));
         StageRewardManager::instance->PayReward();
-        Do("until popup IAPRequestFail");
+        Do(fmt::format("until popup {}", popup));
         Do("click OK");
         Settle();
         EXPECT_EQ(StoredPlayer()["Coin"], coins);

@@ -98,3 +98,38 @@ TEST_F(QuestPlayTest, EveryBattleQuestAdvancesInARealRun) {
 }
 
 }  // namespace
+
+// The device keeps the counts, which a full device cannot rewrite when the quests are drawn again: the new quests must
+// not take up the counts of the ones they replace, whether a new day or a swap drew them.
+TEST_F(QuestPlayTest, NewQuestsDoNotTakeUpTheCountsThatAFullDeviceKeptForTheOldOnes) {
+    Do(R"(patch {"ReceivedDailyReward": true})");
+    const auto counts = [] {
+        std::vector<int> held;
+        for (const auto& quest : Player().QuestList) held.push_back(quest->SuccessCount);
+        return held;
+    };
+    const auto keep = [this](int count) {
+        for (const auto& quest : Player().QuestList) quest->SuccessCount = count;
+        Quests().UploadLocalData();
+        Do("wait 0.1");
+    };
+    keep(1);
+    Do("disk full");
+    Do("restart 86400");
+    Do("until scene Main");
+    ASSERT_EQ(counts(), std::vector<int>({0, 0, 0}));
+    Settle();
+    Do("restart");
+    Do("until scene Main");
+    EXPECT_EQ(counts(), std::vector<int>({0, 0, 0}));
+
+    Do("disk free");
+    keep(1);
+    Do("disk full");
+    Quests().ChangeQuest(*Player().QuestList.at(0));
+    Settle();
+    Do("restart");
+    Do("until scene Main");
+    Do("disk free");
+    EXPECT_EQ(counts().at(0), 0);
+}

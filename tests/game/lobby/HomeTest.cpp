@@ -111,6 +111,23 @@ TEST_F(HomeTest, TheKingdomGreetsAChampionOnceAndThenStartsItsMusicHoweverItClos
     }
 }
 
+// An older game kept on the device that a run was under way. A full device cannot forget that, and hears of it once
+// it can.
+TEST_F(HomeTest, AnOlderGamesRunUnderWayIsToldOnceTheDeviceForgetsIt) {
+    Settings::SetInt("CompleteGame", 0);
+    Settings::SetInt("RunUnderWayMode", static_cast<int>(GameMode::Boss));
+    ASSERT_TRUE(Settings::Save());
+    std::vector<bool> told;
+    for (const char* disk : {"full", "full", "free", "free"}) {
+        Do(fmt::format("disk {}", disk));
+        Do("restart");
+        Do("until scene Main");
+        driver.Wait(1);
+        told.push_back(driver.Run("expect text \"The boss ticket it took is spent\"")["ok"]);
+    }
+    EXPECT_EQ(told, std::vector<bool>({false, false, true, false}));
+}
+
 TEST_F(HomeTest, EveryAnswerOfTheFaqFits) {
     SupportManager::instance->ShowFAQ();
     Do("until popup FAQ 1");

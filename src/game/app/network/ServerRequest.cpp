@@ -35,10 +35,12 @@ Task ServerRequest::Send(const std::string& path, Failure failure, OnText onAnsw
         // A sign-in elsewhere, or the end of this one, has a popup of its own.
         const bool signInLost =
             response.status == cloud::Response::SignedInElsewhere || response.status == cloud::Response::Unauthorized;
+        // One refused for good is not asked for again, and the player is not told to try.
+        const bool refused = response.IsFinal() && onRefused;
         if (failure == Failure::Shown && !signInLost) {
-            Guard([] { UIPopupNavigation::Push("IAPRequestFail"); });
+            Guard([refused] { UIPopupNavigation::Push(refused ? "IAPRequestRefused" : "IAPRequestFail"); });
         }
-        const OnText& failed = response.IsFinal() && onRefused ? onRefused : onFail;
+        const OnText& failed = refused ? onRefused : onFail;
         if (failed) Guard([&] { failed(error); });
         task.Complete(false);
     });

@@ -13,7 +13,8 @@ public:
     using OnText = std::function<void(const std::string&)>;
 
 protected:
-    // Whether a failure opens the popup "IAPRequestFail".
+    // Whether a failure opens the popup "IAPRequestFail", or "IAPRequestRefused" for a refusal that goes to
+    // `onRefused`.
     enum class Failure { Silent, Shown };
 
     // An exception from `onAnswer` makes it a failure too. The server answers a repeated `requestId` as it did the

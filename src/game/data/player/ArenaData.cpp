@@ -18,6 +18,7 @@ void ArenaData::List(Fields& field) {
     field("HasArenaTicket", HasArenaTicket);
     field("CompleteDeckBuild", CompleteDeckBuild);
     field.Optional("ArenaEnterCount", ArenaEnterCount);
+    field.Optional("Rerolled", Rerolled);
     field("rh1", rh1);
     field("rh2", rh2);
     field("rh3", rh3);

@@ -15,6 +15,8 @@ public:
 
     bool HasArenaTicket = false;
     bool CompleteDeckBuild = false;
+    // The ticket's offers have been rolled again, which a video buys once a ticket.
+    bool Rerolled = false;
     // Today's entries.
     int ArenaEnterCount = 0;
     int rh1 = 0;

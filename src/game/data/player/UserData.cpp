@@ -184,6 +184,7 @@ void UserData::List(Fields& field) {
     field.Optional("BanReason", BanReason);
     field.Optional("ReceivedDailyReward", ReceivedDailyReward);
     field.Constant("OS", std::string(Platform));
+    Later(field, "RunUnderWay", RunUnderWay);
     Later(field, "KeptRunReward", KeptRunReward);
     Later(field, "OwedRunItems", OwedRunItems);
     Later(field, "OwedVideoGrants", OwedVideoGrants);
@@ -193,6 +194,8 @@ void UserData::List(Fields& field) {
     Later(field, "DailyRewardClaim", DailyRewardClaim);
     Later(field, "OpenedRankBoxes", OpenedRankBoxes);
     Later(field, "OpenedPremiumRankBoxes", OpenedPremiumRankBoxes);
+    Later(field, "WingPayTimeStamp", WingPayTimeStamp);
+    Later(field, "QuestsDrawn", QuestsDrawn);
 }
 
 void UserData::SetDownloadData(const Json& node) {

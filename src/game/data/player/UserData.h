@@ -7,6 +7,7 @@
 #include "game/data/player/DeckData.h"
 #include "game/data/player/EmblemData.h"
 #include "game/data/player/MedalReport.h"
+#include "game/data/player/OwedVideoGrants.h"
 #include "game/data/player/Quest.h"
 #include "game/data/player/Region.h"
 #include "game/data/player/RunReward.h"
@@ -87,6 +88,8 @@ public:
     int Coin = 0;
     int Crystal = 0;
     int Wing = 0;
+    // When the next wing is due, kept with the wings it pays; empty in a record that an older game wrote.
+    std::string WingPayTimeStamp;
     bool Vip = false;
     bool Royal = false;
     std::string RoyalEndDate;
@@ -95,17 +98,21 @@ public:
     game::Region Region = Region::None;
     // Each quest can be saved alone.
     NetworkDataList<Quest> QuestList;
+    // When the quests were drawn, or one of them swapped; the device keeps their counts under the same stamp. Empty in
+    // a record that an older game wrote.
+    std::string QuestsDrawn;
     bool ComingSoonPaid = false;
     bool Banned = false;
     // A text key.
     std::string BanReason;
     bool ReceivedDailyReward = false;
+    // The kind of run (a `GameMode`'s name) from its first round until its outcome is kept; empty when none is.
+    std::string RunUnderWay;
     // A finished run's reward, until the lobby pays it.
     RunReward KeptRunReward;
     // The product ids of run items not granted yet, the next one first.
     std::vector<std::string> OwedRunItems;
-    // The products of videos watched to their end whose grant is not stored yet.
-    std::vector<std::string> OwedVideoGrants;
+    game::OwedVideoGrants OwedVideoGrants;
     // Medals paid whose region has not been told yet, those of the report under way among them.
     int UnreportedMedals = 0;
     game::MedalReport MedalReport;

@@ -75,19 +75,19 @@ void IAPManager::SendVideoRequest(const SOItem& item, const Callback& onSuccess,
     // Nothing is owed for a video whose price is gone.
     if (!StillAffords(item)) return;
     const std::string product = item.ProductID;
-    Player().OwedVideoGrants.push_back(product);
+    Player().OwedVideoGrants.Add(product, {item.PriceCoin, item.PriceCrystal});
     Player().UploadData();
     videosAskedFor.push_back(product);
     SendPurchaseRequest(
         item,
         [=, this] {
             ForgetOne(videosAskedFor, product);
-            ForgetOne(Player().OwedVideoGrants, product);
+            Player().OwedVideoGrants.Forget(product);
             if (onSuccess) onSuccess();
         },
         [=, this] {
             ForgetOne(videosAskedFor, product);
-            ForgetOne(Player().OwedVideoGrants, product);
+            Player().OwedVideoGrants.Forget(product);
             Player().UploadData();
             if (onFail) onFail();
         },
@@ -96,22 +96,28 @@ void IAPManager::SendVideoRequest(const SOItem& item, const Callback& onSuccess,
 
 void IAPManager::AskForWatchedVideos() {
     if (std::exchange(videosSettledFor, UserDataManager::AuthUID) == UserDataManager::AuthUID) return;
-    std::vector<std::string> earlier = Player().OwedVideoGrants;
-    for (const std::string& product : videosAskedFor) ForgetOne(earlier, product);
-    for (const std::string& product : earlier) {
-        const SOItem* item = SOItem::Find(product);
-        if (!item) Log::Error("the video's product '{}' is not in the catalogue, and is dropped", product);
-        // Asked for as it was sold, since the video is watched: its price is paid with the grant.
-        if (item && StillAffords(*item)) {
-            const auto forget = [product] { ForgetOne(Player().OwedVideoGrants, product); };
-            SendPurchaseRequest(*item, forget, {}, {}, [forget, product] {
+    OwedVideoGrants earlier = Player().OwedVideoGrants;
+    for (const std::string& product : videosAskedFor) earlier.Forget(product);
+    for (const auto& [product, soldAt] : earlier.grants) {
+        const SOItem* found = SOItem::Find(product);
+        if (!found) Log::Error("the video's product '{}' is not in the catalogue, and is dropped", product);
+        // The video is watched, so its price is the one it was sold at, paid with the grant; an older game kept only
+        // the product, which has today's.
+        SOItem item = found ? *found : SOItem();
+        if (soldAt) {
+            item.PriceCoin = soldAt->Coin;
+            item.PriceCrystal = soldAt->Crystal;
+        }
+        if (found && StillAffords(item)) {
+            const auto forget = [product] { Player().OwedVideoGrants.Forget(product); };
+            SendPurchaseRequest(item, forget, {}, {}, [forget, product] {
                 Log::Error("the game server refused the video's grant '{}' for good, and it is dropped", product);
                 forget();
                 Player().UploadData();
             });
             continue;
         }
-        ForgetOne(Player().OwedVideoGrants, product);
+        Player().OwedVideoGrants.Forget(product);
         Player().UploadData();
     }
 }

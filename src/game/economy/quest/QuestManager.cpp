@@ -3,6 +3,7 @@
 #include "engine/content/Content.h"
 #include "engine/device/Settings.h"
 #include "game/data/Player.h"
+#include "game/data/Util.h"
 
 namespace game {
 namespace {
@@ -11,6 +12,13 @@ constexpr int rewardTypeCount = 4;
 
 std::string ProgressKey(size_t slot) {
     return fmt::format("Quest/{}/SuccessCount", slot);
+}
+
+// When the quests that the counts are for were drawn, as the record says of its own.
+constexpr const char* drawnKey = "Quest/Drawn";
+
+void NoteDrawn() {
+    Player().QuestsDrawn = Util::TimeStampText(Util::GetCurrentTimeStamp());
 }
 
 void FinishIfReached(Quest& quest, const SOQuest& soQuest) {
@@ -52,6 +60,7 @@ void QuestManager::SendQuestEvent(std::optional<QuestEventPoint> point) {
 void QuestManager::ResetQuest() {
     Player().QuestList.clear();
     for (int slot = 0; slot < SlotCount; ++slot) Player().QuestList.AddItem(PickRandomQuest(slot));
+    NoteDrawn();
     ResetLocalData();
 }
 
@@ -111,20 +120,26 @@ void QuestManager::ChangeQuest(const Quest& quest) {
     replacement.QuestRolled = true;
     replacement.SetPlace(quest.DBRefName, quest.DataURL);
     *FindHeld(quest) = replacement;
+    NoteDrawn();
     Player().UploadData();
     UploadLocalData();
 }
 
 void QuestManager::ResetLocalData() {
     for (size_t slot = 0; slot < Player().QuestList.size(); ++slot) Settings::SetInt(ProgressKey(slot), 0);
+    Settings::SetString(drawnKey, Player().QuestsDrawn);
 }
 
 void QuestManager::UploadLocalData() {
     for (size_t slot = 0; const auto& quest : Player().QuestList)
         Settings::SetInt(ProgressKey(slot++), quest->SuccessCount);
+    Settings::SetString(drawnKey, Player().QuestsDrawn);
 }
 
+// Counts kept for other quests than the record's, by a device that could not rewrite them or by another device, are
+// not believed: the quests start from nothing.
 void QuestManager::DownloadLocalData() {
+    if (Settings::GetString(drawnKey) != Player().QuestsDrawn) return;
     for (size_t slot = 0; const auto& quest : Player().QuestList)
         quest->SuccessCount = Settings::GetInt(ProgressKey(slot++), quest->SuccessCount);
 }

@@ -36,7 +36,7 @@ public:
     // Swaps it, if that can be done, and saves the record.
     void ChangeQuest(const Quest& quest);
 
-    // The counts that this device keeps.
+    // The counts that this device keeps, for the quests that the record drew when it noted them.
     void ResetLocalData();
     void UploadLocalData();
     void DownloadLocalData();

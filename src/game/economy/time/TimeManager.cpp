@@ -12,11 +12,18 @@ namespace game {
 
 namespace {
 
-// When the next wing is due.
+// When the next wing is due. The record's copy is believed, since it is stored in one save with the wings that came
+// due before it, also from a full device; the device's is read only for a record that an older game wrote.
 constexpr const char* wingSetting = "WingPayTimeStamp";
 
 std::optional<double> StoredWingTime() {
-    return Util::ParseTimeStamp(Settings::GetString(wingSetting));
+    const std::string& kept = Player().WingPayTimeStamp;
+    return Util::ParseTimeStamp(kept.empty() ? Settings::GetString(wingSetting) : kept);
+}
+
+void StoreWingTime(double due) {
+    Player().WingPayTimeStamp = Util::TimeStampText(due);
+    Settings::SetString(wingSetting, Player().WingPayTimeStamp);
 }
 
 bool HasRoomForWing() {
@@ -54,7 +61,7 @@ void TimeManager::ResetWingTimer(bool resetTime) {
     const double interval = GetWingTimerInterval() * 1000.0;
     double due = resetTime ? now + interval : StoredWingTime().value_or(now + interval);
     if (due < now) due += std::ceil((now - due) / interval) * interval;
-    Settings::SetString(wingSetting, Util::TimeStampText(due));
+    StoreWingTime(due);
     wingTimer = (due - now) / 1000;
 }
 

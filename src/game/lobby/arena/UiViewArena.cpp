@@ -1,7 +1,6 @@
 #include "game/lobby/arena/UiViewArena.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/device/Settings.h"
 #include "game/app/loading/LoadingManager.h"
 #include "game/app/services/AdManager.h"
 #include "game/app/sound/SoundManager.h"
@@ -84,7 +83,7 @@ void UiViewArena::DisableCanvas() {
 
 void UiViewArena::UpdateContent() {
     RefreshHeadModel();
-    buttonRefresh->SetEnabled(Settings::GetInt("Refreshed", 1) == 1);
+    buttonRefresh->SetEnabled(!Player().ArenaData.Rerolled);
     if (Player().ArenaData.CompleteDeckBuild) return EndDeckBuild();
     StartDeckBuild();
     SetPointer(ArenaDraft::PicksMade(Player().ArenaData));
@@ -169,8 +168,9 @@ void UiViewArena::Equip() {
 
 void UiViewArena::OnClickRefreshButton() {
     AdManager::instance->ShowRewardVideo(WhileAlive(this, [this] {
+        // The roll's save says so.
+        Player().ArenaData.Rerolled = true;
         GenerateRandomArenaItem(false);
-        Settings::SetInt("Refreshed", 0);
         buttonRefresh->SetEnabled(false);
     }));
 }

@@ -1,6 +1,5 @@
 #include "game/lobby/arena/UiViewArenaEnter.h"
 
-#include "engine/device/Settings.h"
 #include "engine/ui/Text.h"
 #include "game/app/ui/UIButton.h"
 #include "game/data/Player.h"
@@ -23,9 +22,9 @@ int UiViewArenaEnter::GetArenaFee() {
 }
 
 void UiViewArenaEnter::BuyArenaTicket() {
-    Settings::SetInt("Refreshed", 1);
     ArenaData& arena = Player().ArenaData;
     arena.HasArenaTicket = true;
+    arena.Rerolled = false;
     arena.CompleteDeckBuild = false;
     arena.ClearDeck();
     arena.UploadData();

@@ -1,4 +1,4 @@
-// Whether a run is under way, and whose, kept on the device across a restart. A run that the game closes in, or leaves
+// Whether a run is under way, kept in the player's record across a restart. A run that the game closes in, or leaves
 // for the lobby, before its outcome is kept is cut short: its entry is spent, and the lobby says so once.
 #pragma once
 
@@ -8,11 +8,11 @@
 
 namespace game::RunUnderWay {
 
-// As the run's first round begins.
+// As the run's first round begins; saves the record.
 void Start(GameMode mode);
-// Once the run's outcome is kept, however the run is left after.
+// In the save that keeps the run's outcome, however the run is left after.
 void End();
-// The kind of run of the signed-in account that was cut short, if one was; from then on none was.
+// The kind of run that was cut short, if one was; from then on none was, in a save of its own.
 std::optional<GameMode> TakeCutShort();
 
 }  // namespace game::RunUnderWay

@@ -89,9 +89,9 @@ void StageManager::ShowResult(bool isWin) {
     }
     UIAnimationManager::instance->ShowRoundResultPopup(isWin);
     if (!IsRunOver(isWin)) return;
-    StageRewardManager::instance->KeepReward();
     // Its outcome is saved now, so a game closed on the result screen pays it at the next start.
     RunUnderWay::End();
+    StageRewardManager::instance->KeepReward();
 }
 
 void StageManager::SendRoundQuestEvents(bool isWin) {
