@@ -176,7 +176,7 @@ void MeasureFlood() {
         const ServerProcess server(folder.path, TlsOptions(folder));
         constexpr int tries = 40;
         int served = 0;
-        const Flood flood(server.port, 1'100, perSecond, std::chrono::seconds(60));
+        const Flood flood(server.port, 1'100, perSecond, std::chrono::seconds(60), "\x16");
         const Stopwatch run;
         for (int i = 0; i < tries; ++i) {
             try {
