@@ -122,9 +122,9 @@ TEST_P(Http, AFloodOfSilentOrOneByteHandshakesLeavesNearAndFarCallersTheirPlace)
     Start({.handshakes = 256});
     // The flood turns the places over several times while a far caller's handshake is under way.
     const Relay far(server->Port(), 300ms);
-    const auto served = [](int port, std::chrono::milliseconds hesitation) {
+    const auto served = [](int port) {
         try {
-            return Wire(port, true, hesitation).Call("GET", "/healthz").status == 200;
+            return Wire(port, true).Call("GET", "/healthz").status == 200;
         } catch (const std::runtime_error&) {
             return false;
         }
@@ -135,8 +135,8 @@ TEST_P(Http, AFloodOfSilentOrOneByteHandshakesLeavesNearAndFarCallersTheirPlace)
         int near = 0;
         int farAway = 0;
         for (int i = 0; i < 4; ++i) {
-            near += served(server->Port(), 30ms);
-            farAway += served(far.port, 0ms);
+            near += served(server->Port());
+            farAway += served(far.port);
         }
         EXPECT_EQ(near, 4) << bytes.size() << " bytes, with " << flood.Opened() << " opened by the flood";
         EXPECT_EQ(farAway, 4) << bytes.size() << " bytes, with " << flood.Opened() << " opened by the flood";

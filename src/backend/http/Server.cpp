@@ -21,6 +21,9 @@ namespace {
 constexpr int workerThreads = 96;
 constexpr int connectionsPerOrigin = 500;
 constexpr int handshakesPerOrigin = 32;
+// What a handshake is taken to have shown beyond the bytes that its channel has read: some may wait to be read yet,
+// and a byte or two should count for little beside the time that a caller has had.
+constexpr double bytesOfDoubt = 16;
 // Glibc keeps what handshakes and watches freed for its own later use. It is given back to the system once they stop
 // ending for a while, or after this many.
 constexpr int endingsBetweenTrims = 256;
@@ -138,7 +141,7 @@ private:
         const auto now = std::chrono::steady_clock::now();
         const auto pace = [&](const Handshake& handshake) {
             const std::chrono::duration<double> age = now - handshake.accepted;
-            return (handshake.shown + 1.0) / age.count();
+            return (handshake.shown + bytesOfDoubt) / age.count();
         };
         auto slowest = handshakes.end();
         double slowestPace = 0;
