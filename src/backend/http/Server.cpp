@@ -20,6 +20,7 @@ namespace {
 // Workers mostly wait for the disk, and the more of them wait together the larger each group that is committed.
 constexpr int workerThreads = 96;
 constexpr int connectionsPerOrigin = 500;
+constexpr int networkShare = 16;
 constexpr int handshakesPerOrigin = 32;
 // What a handshake is taken to have shown beyond the bytes that its channel has read: some may wait to be read yet,
 // and a byte or two should count for little beside the time that a caller has had.
@@ -60,7 +61,9 @@ tcp::endpoint Resolve(const std::string& listen) {
 class Server::Acceptor {
 public:
     Acceptor(Backend& backend, const ServerOptions& options)
-        : allHandshakes(options.handshakes),
+        : connectionsByNetwork(std::max(1, options.connections / networkShare)),
+          allConnections(options.connections),
+          allHandshakes(options.handshakes),
           setting{backend, workers.get_executor(), std::min(options.silence, options.patience), options.patience,
                   watchesEnded} {
         endpoint = Resolve(options.listen);
@@ -106,11 +109,13 @@ private:
     void Admit(tcp::socket socket) try {
         const std::string address = socket.remote_endpoint().address().to_string();
         const std::string origin = OriginOf({.address = address});
-        const auto place = origin.empty() ? nullptr : connections.Take(origin);
+        const std::vector<std::shared_ptr<void>> places = origin.empty()
+            ? std::vector<std::shared_ptr<void>>()
+            : std::vector{connections.Take(origin), connectionsByNetwork.Take(NetworkOf(origin)), allConnections.Take("")};
         const auto home = socket.get_executor();
         auto channel = std::make_shared<Channel>(std::move(socket), tls.get());
         if (tls) channel->HoldDuringHandshake(HandshakePlaces(origin, channel));
-        asio::co_spawn(home, Converse(std::move(channel), address, setting), [place](std::exception_ptr) {});
+        asio::co_spawn(home, Converse(std::move(channel), address, setting), [places](std::exception_ptr) {});
     } catch (const std::exception&) {
         // The caller has gone already, or has too many connections or handshakes; either way this one closes.
     }
@@ -183,6 +188,8 @@ private:
     };
 
     OpenLimit connections{connectionsPerOrigin};
+    OpenLimit connectionsByNetwork;
+    OpenLimit allConnections;
     OpenLimit handshakesByOrigin{handshakesPerOrigin};
     const int allHandshakes;
     std::mutex handshakesMutex;
