@@ -86,6 +86,18 @@ private:
     std::unique_ptr<SSL, void (*)(SSL*)> tls{nullptr, SSL_free};
 };
 
+// The first bytes of a TLS client, the same each time.
+std::string ClientHello() {
+    static SSL_CTX* const context = SSL_CTX_new(TLS_client_method());
+    const std::unique_ptr<SSL, void (*)(SSL*)> tls(SSL_new(context), SSL_free);
+    BIO* const sent = BIO_new(BIO_s_mem());
+    SSL_set_bio(tls.get(), BIO_new(BIO_s_mem()), sent);
+    SSL_connect(tls.get());
+    char* bytes = nullptr;
+    const auto size = static_cast<std::size_t>(BIO_get_mem_data(sent, &bytes));
+    return {bytes, size};
+}
+
 void RaiseFileLimit() {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
@@ -174,7 +186,8 @@ void MeasureFlood() {
     RaiseFileLimit();
     constexpr int perSecond = 8'000;
     constexpr int tries = 6;
-    const std::pair<const char*, std::string_view> floods[] = {{"one-byte", "\x16"}, {"silent", ""}};
+    const std::pair<const char*, std::string> floods[] = {
+        {"one-byte", "\x16"}, {"silent", ""}, {"hello-only", ClientHello()}};
     for (const auto& [kind, bytes] : floods) {
         const TempFolder folder;
         const ServerProcess server(folder.path, TlsOptions(folder));
