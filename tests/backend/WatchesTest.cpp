@@ -69,7 +69,8 @@ TEST_P(Watching, NetworksThatFillTheServerMakeRoomForOneThatHoldsLess) {
     const auto flooding = [&](int from, int to) {
         for (int network = from; network < to; ++network) {
             for (int i = 0; i < 2; ++i) {
-                flood.push_back(open(fmt::format("flood {} {}", network, i), fmt::format("2001:db8:{:x}:{}::1", network, i)));
+                flood.push_back(
+                    open(fmt::format("flood {} {}", network, i), fmt::format("2001:db8:{:x}:{}::1", network, i)));
             }
         }
     };

@@ -1,5 +1,5 @@
-// Connections to a server on loopback that each send a few bytes, or none, and then say nothing more, opened at a steady
-// rate from a thread of their own, as a caller would to hold the places of unfinished TLS handshakes.
+// Connections to a server on loopback that each send the same bytes, or none, and then say nothing more, opened at a
+// steady rate from a thread of their own, as a caller would to hold the places of unfinished TLS handshakes.
 #pragma once
 
 #include <atomic>

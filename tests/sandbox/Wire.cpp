@@ -6,12 +6,10 @@
 
 #include <csignal>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 namespace backend::test {
 
-Wire::Wire(int port, bool tls)
-    : descriptor(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+Wire::Wire(int port, bool tls) : descriptor(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     std::signal(SIGPIPE, SIG_IGN);
     const timeval limit{30, 0};
     setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);

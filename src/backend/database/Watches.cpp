@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 #include <set>
+#include <utility>
 
 #include "backend/Refusal.h"
 #include "backend/database/Records.h"
@@ -82,7 +82,8 @@ void Watches::Count(const std::shared_ptr<Watcher>& watcher, const std::string& 
             throw Refusal(Status::TooManyTries, "your network holds too many watches", placeWait);
         }
         if (counted >= held) {
-            const auto most = std::ranges::max_element(byNetwork, {}, [](const auto& each) { return each.second.size(); });
+            const auto most =
+                std::ranges::max_element(byNetwork, {}, [](const auto& each) { return each.second.size(); });
             if (most->second.size() <= holds + 1) {
                 throw Refusal(Status::TooManyTries, "the server holds all the watches that it can", placeWait);
             }

@@ -109,9 +109,10 @@ private:
     void Admit(tcp::socket socket) try {
         const std::string address = socket.remote_endpoint().address().to_string();
         const std::string origin = OriginOf({.address = address});
-        const std::vector<std::shared_ptr<void>> places = origin.empty()
-            ? std::vector<std::shared_ptr<void>>()
-            : std::vector{connections.Take(origin), connectionsByNetwork.Take(NetworkOf(origin)), allConnections.Take("")};
+        std::vector<std::shared_ptr<void>> places;
+        if (!origin.empty()) {
+            places = {connections.Take(origin), connectionsByNetwork.Take(NetworkOf(origin)), allConnections.Take("")};
+        }
         const auto home = socket.get_executor();
         auto channel = std::make_shared<Channel>(std::move(socket), tls.get());
         if (tls) channel->HoldDuringHandshake(HandshakePlaces(origin, channel));
