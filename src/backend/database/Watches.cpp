@@ -1,37 +1,24 @@
 #include "backend/database/Watches.h"
 
 #include <algorithm>
-#include <optional>
 #include <set>
-#include <utility>
 
 #include "backend/Refusal.h"
 #include "backend/database/Records.h"
 
 namespace backend {
-namespace {
-
-constexpr int networkShare = 16;
-// Seconds: another watch may end at any moment.
-constexpr int placeWait = 5;
-
-}  // namespace
-
 struct Watches::Watcher {
     Path record;
     std::string uid;
     std::int64_t signIn = 0;
     std::vector<std::shared_ptr<void>> places;
-    // Where it stands among its network's watches, while it is counted.
-    std::string network;
-    std::optional<std::list<std::weak_ptr<Watcher>>::iterator> counted;
     std::mutex mutex;
     // Empty once the watch has ended.
     Listener listener;
     std::shared_ptr<const std::string> lastSent;
 };
 
-Watches::Watches(Store& store, int held) : store(store), held(held), share(std::max(1, held / networkShare)) {
+Watches::Watches(Store& store, int held) : store(store), byNetwork(held) {
     store.Subscribe([this](const std::string& topic) { OnChange(topic); });
 }
 
@@ -50,7 +37,15 @@ std::shared_ptr<void> Watches::Open(const Caller& caller, const std::string& ori
     watcher->uid = caller.uid;
     watcher->signIn = caller.signIn;
     watcher->listener = std::move(listener);
-    if (!origin.empty()) watcher->places = {byOrigin.Take(origin), byAccount.Take(caller.uid)};
+    if (!origin.empty()) {
+        const auto end = [weak = std::weak_ptr(watcher)] {
+            const auto ended = weak.lock();
+            if (!ended) return;
+            const std::lock_guard lock(ended->mutex);
+            if (ended->listener) std::exchange(ended->listener, nullptr)(nullptr);
+        };
+        watcher->places = {byOrigin.Take(origin), byAccount.Take(caller.uid), byNetwork.Take(NetworkOf(origin), end)};
+    }
 
     std::unique_lock lock(mutex);
     const auto entry = watchers.emplace(Join(place.record), watcher);
@@ -60,51 +55,11 @@ std::shared_ptr<void> Watches::Open(const Caller& caller, const std::string& ori
             const std::lock_guard lock(ended->mutex);
             ended->listener = nullptr;
         }
-        {
-            const std::lock_guard lock(countingMutex);
-            if (ended->counted) Uncount(*ended);
-        }
         const std::lock_guard lock(mutex);
         watchers.erase(entry);
     });
-    if (!origin.empty()) Count(watcher, NetworkOf(origin));
     Refresh({watcher});
     return subscription;
-}
-
-void Watches::Count(const std::shared_ptr<Watcher>& watcher, const std::string& network) {
-    std::shared_ptr<Watcher> ending;
-    {
-        const std::lock_guard lock(countingMutex);
-        const auto own = byNetwork.find(network);
-        const std::size_t holds = own == byNetwork.end() ? 0 : own->second.size();
-        if (std::cmp_greater_equal(holds, share)) {
-            throw Refusal(Status::TooManyTries, "your network holds too many watches", placeWait);
-        }
-        if (counted >= held) {
-            const auto most =
-                std::ranges::max_element(byNetwork, {}, [](const auto& each) { return each.second.size(); });
-            if (most->second.size() <= holds + 1) {
-                throw Refusal(Status::TooManyTries, "the server holds all the watches that it can", placeWait);
-            }
-            ending = most->second.back().lock();
-            Uncount(*ending);
-        }
-        auto& watches = byNetwork[network];
-        watcher->network = network;
-        watcher->counted = watches.insert(watches.end(), watcher);
-        ++counted;
-    }
-    if (!ending) return;
-    const std::lock_guard lock(ending->mutex);
-    if (ending->listener) std::exchange(ending->listener, nullptr)(nullptr);
-}
-
-void Watches::Uncount(Watcher& watcher) {
-    const auto network = byNetwork.find(watcher.network);
-    network->second.erase(*std::exchange(watcher.counted, std::nullopt));
-    if (network->second.empty()) byNetwork.erase(network);
-    --counted;
 }
 
 void Watches::OnChange(const std::string& topic) {

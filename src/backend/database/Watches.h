@@ -3,12 +3,11 @@
 // lasts as long as the sign-in that opened it.
 #pragma once
 
-#include <list>
 #include <map>
 #include <mutex>
-#include <unordered_map>
 
 #include "backend/Backend.h"
+#include "backend/NetworkShares.h"
 #include "backend/accounts/Caller.h"
 #include "backend/accounts/Limits.h"
 #include "backend/database/Layout.h"
@@ -18,7 +17,7 @@ namespace backend {
 
 class Watches {
 public:
-    // Callers that are counted hold `held` watches at most, and one network a sixteenth of them.
+    // Callers that are counted hold `held` watches at most, shared out among their networks.
     Watches(Store& store, int held);
     ~Watches();
 
@@ -32,23 +31,13 @@ private:
     void OnChange(const std::string& topic);
     // The watchers of one record.
     void Refresh(Watchers concerned);
-    // Refuses the watcher when its network holds its share, or when all are held and no network holds more than one
-    // beyond what its own would then; otherwise it ends the newest watch of the network that holds the most.
-    void Count(const std::shared_ptr<Watcher>& watcher, const std::string& network);
-    // The caller holds the counting mutex.
-    void Uncount(Watcher& watcher);
 
     Store& store;
     OpenLimit byOrigin{100};
     OpenLimit byAccount{8};
     std::mutex mutex;
     std::multimap<std::string, std::shared_ptr<Watcher>> watchers;
-    const int held;
-    const int share;
-    std::mutex countingMutex;
-    // The watches of each network, its newest last.
-    std::unordered_map<std::string, std::list<std::weak_ptr<Watcher>>> byNetwork;
-    int counted = 0;
+    NetworkShares byNetwork;
 };
 
 // Every transaction that ends sign-ins of a player, or bans them, calls this, so that each server ends their watches

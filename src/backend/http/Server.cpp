@@ -10,6 +10,7 @@
 #include <list>
 #include <thread>
 
+#include "backend/NetworkShares.h"
 #include "backend/Text.h"
 #include "backend/accounts/Limits.h"
 #include "backend/http/Session.h"
@@ -20,7 +21,6 @@ namespace {
 // Workers mostly wait for the disk, and the more of them wait together the larger each group that is committed.
 constexpr int workerThreads = 96;
 constexpr int connectionsPerOrigin = 500;
-constexpr int networkShare = 16;
 constexpr int handshakesPerOrigin = 32;
 // What a handshake is taken to have shown beyond the bytes that its channel has read: some may wait to be read yet,
 // and a byte or two should count for little beside the time that a caller has had.
@@ -61,8 +61,7 @@ tcp::endpoint Resolve(const std::string& listen) {
 class Server::Acceptor {
 public:
     Acceptor(Backend& backend, const ServerOptions& options)
-        : connectionsByNetwork(std::max(1, options.connections / networkShare)),
-          allConnections(options.connections),
+        : byNetwork(options.connections),
           allHandshakes(options.handshakes),
           setting{backend, workers.get_executor(), std::min(options.silence, options.patience), options.patience,
                   watchesEnded} {
@@ -109,12 +108,15 @@ private:
     void Admit(tcp::socket socket) try {
         const std::string address = socket.remote_endpoint().address().to_string();
         const std::string origin = OriginOf({.address = address});
-        std::vector<std::shared_ptr<void>> places;
-        if (!origin.empty()) {
-            places = {connections.Take(origin), connectionsByNetwork.Take(NetworkOf(origin)), allConnections.Take("")};
-        }
         const auto home = socket.get_executor();
         auto channel = std::make_shared<Channel>(std::move(socket), tls.get());
+        std::vector<std::shared_ptr<void>> places;
+        if (!origin.empty()) {
+            const auto end = [weak = std::weak_ptr(channel)] {
+                if (const auto ended = weak.lock()) ended->Drop();
+            };
+            places = {connections.Take(origin), byNetwork.Take(NetworkOf(origin), end)};
+        }
         if (tls) channel->HoldDuringHandshake(HandshakePlaces(origin, channel));
         asio::co_spawn(home, Converse(std::move(channel), address, setting), [places](std::exception_ptr) {});
     } catch (const std::exception&) {
@@ -189,8 +191,7 @@ private:
     };
 
     OpenLimit connections{connectionsPerOrigin};
-    OpenLimit connectionsByNetwork;
-    OpenLimit allConnections;
+    NetworkShares byNetwork;
     OpenLimit handshakesByOrigin{handshakesPerOrigin};
     const int allHandshakes;
     std::mutex handshakesMutex;

@@ -25,8 +25,8 @@ struct ServerOptions {
     // share of them for one address is closed at once; one beyond all of them closes the handshake that has shown the
     // least for its age.
     int handshakes = 1024;
-    // How many connections callers other than this machine may hold together, and one network a sixteenth of them.
-    // One beyond these is closed at once.
+    // How many connections callers other than this machine may hold together, shared out among their networks. One
+    // that is refused is closed at once.
     int connections = 16'384;
 };
 
