@@ -21,7 +21,8 @@ function(add_suite name shards)
 endfunction()
 
 # Throw-away processes, clusters and connections for whatever exercises the server.
-add_library(sandbox STATIC tests/sandbox/Sandbox.cpp tests/sandbox/Wire.cpp tests/sandbox/Flood.cpp)
+add_library(sandbox STATIC tests/sandbox/Sandbox.cpp tests/sandbox/Wire.cpp tests/sandbox/Flood.cpp
+    tests/sandbox/Relay.cpp)
 target_include_directories(sandbox PUBLIC tests)
 target_link_libraries(sandbox PUBLIC fmt::fmt PkgConfig::storage)
 

@@ -18,6 +18,7 @@
 #include "Measures.h"
 #include "RawDatabase.h"
 #include "sandbox/Flood.h"
+#include "sandbox/Relay.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Wire.h"
 
@@ -84,6 +85,18 @@ private:
     int descriptor;
     std::unique_ptr<SSL, void (*)(SSL*)> tls{nullptr, SSL_free};
 };
+
+// The first bytes of a TLS client, the same each time.
+std::string ClientHello() {
+    static SSL_CTX* const context = SSL_CTX_new(TLS_client_method());
+    const std::unique_ptr<SSL, void (*)(SSL*)> tls(SSL_new(context), SSL_free);
+    BIO* const sent = BIO_new(BIO_s_mem());
+    SSL_set_bio(tls.get(), BIO_new(BIO_s_mem()), sent);
+    SSL_connect(tls.get());
+    char* bytes = nullptr;
+    const auto size = static_cast<std::size_t>(BIO_get_mem_data(sent, &bytes));
+    return {bytes, size};
+}
 
 void RaiseFileLimit() {
     rlimit files{};
@@ -171,23 +184,30 @@ void MeasureHandshakes() {
 
 void MeasureFlood() {
     RaiseFileLimit();
-    for (const int perSecond : {400, 4'000, 12'000}) {
+    constexpr int perSecond = 8'000;
+    constexpr int tries = 6;
+    const std::pair<const char*, std::string> floods[] = {
+        {"one-byte", "\x16"}, {"silent", ""}, {"hello-only", ClientHello()}};
+    for (const auto& [kind, bytes] : floods) {
         const TempFolder folder;
         const ServerProcess server(folder.path, TlsOptions(folder));
-        constexpr int tries = 40;
-        int served = 0;
-        const Flood flood(server.port, 1'100, perSecond, std::chrono::seconds(60));
+        const Flood flood(server.port, 1'100, perSecond, std::chrono::seconds(60), bytes);
         const Stopwatch run;
-        for (int i = 0; i < tries; ++i) {
-            try {
-                served += Wire(server.port, true, std::chrono::milliseconds(30)).Call("GET", "/healthz").status == 200;
-            } catch (const std::runtime_error&) {
-                // Closed before its handshake ended.
+        std::vector<std::string> served;
+        for (const int roundTrip : {0, 150, 300}) {
+            const Relay far(server.port, std::chrono::milliseconds(roundTrip));
+            int times = 0;
+            for (int i = 0; i < tries; ++i) {
+                try {
+                    times += Wire(roundTrip == 0 ? server.port : far.port, true).Call("GET", "/healthz").status == 200;
+                } catch (const std::runtime_error&) {
+                    // Closed before its handshake ended.
+                }
             }
+            served.push_back(fmt::format("{} of {} at {} ms", times, tries, roundTrip));
         }
-        fmt::print(
-            "1100 one-byte connections held and {} more a second ({:.0f} reached): {} of {} honest callers served\n",
-            perSecond, (flood.Opened() - 1'100) / run.Seconds(), served, tries);
+        fmt::print("1100 {} connections held and {} more a second ({:.0f} reached): honest callers served {}\n", kind,
+                   perSecond, (flood.Opened() - 1'100) / run.Seconds(), fmt::join(served, ", "));
     }
 }
 

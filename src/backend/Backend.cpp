@@ -103,6 +103,7 @@ struct Backend::Services {
           heads(rules::HeadTable::Load(options.content)),
           catalogue(rules::Catalogue::Load(options.content)),
           store(OpenStore(options)),
+          watches(*store, options.watches),
           bots(options.content / "server/bots.yaml", heads),
           league(*store, clock, heads, bots, options.content, sharedWrites),
           calendar(*store, clock, heads, catalogue, options.content / "server/calendar.yaml"),
@@ -186,7 +187,7 @@ struct Backend::Services {
     RateLimit purchases{120, minute};
     Accounts accounts{*store, clock, rolls};
     Database database{*store, clock, sharedWrites, ownWrites, [this](Millis now) { return bots.Ranking(now); }};
-    Watches watches{*store};
+    Watches watches;
     Shop shop{*store, heads, catalogue};
     const Bots bots;
     League league;

@@ -25,6 +25,8 @@ struct Options {
     std::optional<std::uint64_t> seed;
     // Whether a store that is not there yet is made and seeded; otherwise opening one throws.
     bool create = true;
+    // How many watches the callers that are counted may hold together. Each holds a connection and some 24 kB.
+    int watches = 8'192;
 };
 
 // The answer to a watch request. The listener is called for as long as `subscription` is held, and never once it has

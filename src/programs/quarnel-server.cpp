@@ -14,6 +14,10 @@
 
 namespace {
 
+// The store's own files and connections, the logs, and the listening socket.
+constexpr int reservedDescriptors = 256;
+constexpr int mostWatches = 32'768;
+
 void AddStoreOptions(CLI::App& command, backend::Options& options) {
     command.add_option("--data", options.data, "The folder of the SQLite store and of the analytics log")
         ->type_name("DIR");
@@ -35,11 +39,17 @@ std::string Accepted(const backend::Response& response) {
     return response.body;
 }
 
-void Serve(const backend::Options& options, const backend::ServerOptions& serverOptions) {
+void Serve(backend::Options options, backend::ServerOptions serverOptions) {
     // Every player holds connections open.
     if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0) {
         files.rlim_cur = files.rlim_max;
         setrlimit(RLIMIT_NOFILE, &files);
+        getrlimit(RLIMIT_NOFILE, &files);
+        // Room is left for the store and the logs, and watches may hold half of what is left, so that calls still find
+        // a connection when watches do not; memory bounds them too, at some 24 kB each.
+        const auto descriptors = static_cast<int>(std::min<rlim_t>(files.rlim_cur, 1 << 20));
+        serverOptions.connections = std::max(64, descriptors - reservedDescriptors);
+        options.watches = std::min(serverOptions.connections / 2, mostWatches);
     }
     // A quota that is reached should fail the write, as a full disk does, and not end the server.
     std::signal(SIGXFSZ, SIG_IGN);

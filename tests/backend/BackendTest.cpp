@@ -57,6 +57,11 @@ json Watcher::ReportsUntilEnd() {
     return seen;
 }
 
+bool Watcher::Ended() {
+    const std::lock_guard lock(mutex);
+    return ended;
+}
+
 json Watcher::ReportsUpTo(const json& last) {
     json seen;
     Eventually([&] {
@@ -69,9 +74,9 @@ json Watcher::ReportsUpTo(const json& last) {
 
 BackendTest::BackendTest() : postgres(GetParam() == "postgres" ? SharedCluster().NewDatabase() : ""), backend(Open()) {}
 
-std::unique_ptr<Backend> BackendTest::Open() {
+std::unique_ptr<Backend> BackendTest::Open(int watches) {
     return std::make_unique<Backend>(
-        Options{BuildFolder() / "content", folder.path, postgres, [this] { return now.load(); }, 1});
+        Options{BuildFolder() / "content", folder.path, postgres, [this] { return now.load(); }, 1, true, watches});
 }
 
 std::unique_ptr<Store> BackendTest::OpenStore() {

@@ -53,6 +53,8 @@ public:
     json ReportsUpTo(const json& last);
     // Waits until the backend has ended the watch, then gives every report.
     json ReportsUntilEnd();
+    // Whether the backend has ended the watch by now.
+    bool Ended();
 
 private:
     std::mutex mutex;
@@ -66,7 +68,7 @@ protected:
     BackendTest();
 
     // Another server on the same store.
-    std::unique_ptr<Backend> Open();
+    std::unique_ptr<Backend> Open(int watches = Options().watches);
     Player SignIn(const std::string& device) { return Player::SignIn(*backend, device); }
     Player Stranger() { return {backend.get()}; }
     // Looks into the store past the backend, for what no call shows.

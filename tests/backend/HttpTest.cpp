@@ -6,6 +6,7 @@
 #include "backend/accounts/Limits.h"
 #include "backend/http/Server.h"
 #include "sandbox/Flood.h"
+#include "sandbox/Relay.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Wire.h"
 
@@ -116,21 +117,30 @@ TEST_P(Http, AFullHouseOfHandshakesMakesRoomByClosingTheOldest) {
     EXPECT_TRUE(silent[0]->Ends());
 }
 
-TEST_P(Http, AFloodOfOneByteHandshakesLeavesAnHonestCallerItsPlace) {
+TEST_P(Http, AFloodOfSilentOrOneByteHandshakesLeavesNearAndFarCallersTheirPlace) {
     if (!GetParam()) GTEST_SKIP() << "plain HTTP has no handshakes";
     Start({.handshakes = 256});
-    // Past the places, each of these makes room by closing another handshake.
-    const Flood flood(server->Port(), 300, 400, 30s);
-    const auto served = [&] {
+    // The flood turns the places over several times while a far caller's handshake is under way.
+    const Relay far(server->Port(), 300ms);
+    const auto served = [](int port) {
         try {
-            return Wire(server->Port(), true, 30ms).Call("GET", "/healthz").status == 200;
+            return Wire(port, true).Call("GET", "/healthz").status == 200;
         } catch (const std::runtime_error&) {
             return false;
         }
     };
-    int times = 0;
-    for (int i = 0; i < 8; ++i) times += served();
-    EXPECT_EQ(times, 8) << "with " << flood.Opened() << " opened by the flood";
+    // The first byte of a TLS record whose rest never comes, or nothing at all.
+    for (const std::string_view bytes : {"\x16", ""}) {
+        const Flood flood(server->Port(), 300, 2'000, 30s, bytes);
+        int near = 0;
+        int farAway = 0;
+        for (int i = 0; i < 4; ++i) {
+            near += served(server->Port());
+            farAway += served(far.port);
+        }
+        EXPECT_EQ(near, 4) << bytes.size() << " bytes, with " << flood.Opened() << " opened by the flood";
+        EXPECT_EQ(farAway, 4) << bytes.size() << " bytes, with " << flood.Opened() << " opened by the flood";
+    }
 }
 
 TEST_P(Http, SilentAndDrippingCallersAreCutOff) {

@@ -2,7 +2,8 @@
 
 namespace backend::test {
 
-Flood::Flood(int port, int held, int perSecond, std::chrono::seconds longest) : port(port), held(held) {
+Flood::Flood(int port, int held, int perSecond, std::chrono::seconds longest, std::string_view bytes)
+    : port(port), held(held), bytes(bytes) {
     for (int first = 0; first < held; ++first) Open();
     thread = std::jthread([=, this] { Run(perSecond, longest); });
 }
@@ -13,8 +14,8 @@ Flood::~Flood() {
 }
 
 void Flood::Open() try {
-    // The first byte of a TLS record whose rest never comes.
-    open.emplace_back(port).Send("\x16");
+    Wire& wire = open.emplace_back(port);
+    if (!bytes.empty()) wire.Send(bytes);
     ++opened;
     if (std::ssize(open) > held) open.pop_front();
 } catch (const std::runtime_error&) {

@@ -6,12 +6,10 @@
 
 #include <csignal>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 namespace backend::test {
 
-Wire::Wire(int port, bool tls, std::chrono::milliseconds hesitation)
-    : descriptor(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+Wire::Wire(int port, bool tls) : descriptor(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     std::signal(SIGPIPE, SIG_IGN);
     const timeval limit{30, 0};
     setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
@@ -19,7 +17,6 @@ Wire::Wire(int port, bool tls, std::chrono::milliseconds hesitation)
     if (connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         throw std::runtime_error("cannot connect");
     }
-    std::this_thread::sleep_for(hesitation);
     if (!tls) return;
     static SSL_CTX* const context = SSL_CTX_new(TLS_client_method());
     ssl.reset(SSL_new(context));

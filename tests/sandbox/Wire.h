@@ -3,7 +3,6 @@
 
 #include <openssl/ssl.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -19,9 +18,8 @@ public:
         std::string body;
     };
 
-    // The server's certificate is not checked. The first byte waits for the hesitation, as it would over a slow
-    // network.
-    explicit Wire(int port, bool tls = false, std::chrono::milliseconds hesitation = {});
+    // The server's certificate is not checked.
+    explicit Wire(int port, bool tls = false);
     Wire(const Wire&) = delete;
     ~Wire();
 

@@ -7,7 +7,6 @@
 #include "backend/database/Records.h"
 
 namespace backend {
-
 struct Watches::Watcher {
     Path record;
     std::string uid;
@@ -19,7 +18,7 @@ struct Watches::Watcher {
     std::shared_ptr<const std::string> lastSent;
 };
 
-Watches::Watches(Store& store) : store(store) {
+Watches::Watches(Store& store, int held) : store(store), byNetwork(held) {
     store.Subscribe([this](const std::string& topic) { OnChange(topic); });
 }
 
@@ -38,7 +37,15 @@ std::shared_ptr<void> Watches::Open(const Caller& caller, const std::string& ori
     watcher->uid = caller.uid;
     watcher->signIn = caller.signIn;
     watcher->listener = std::move(listener);
-    if (!origin.empty()) watcher->places = {byOrigin.Take(origin), byAccount.Take(caller.uid)};
+    if (!origin.empty()) {
+        const auto end = [weak = std::weak_ptr(watcher)] {
+            const auto ended = weak.lock();
+            if (!ended) return;
+            const std::lock_guard lock(ended->mutex);
+            if (ended->listener) std::exchange(ended->listener, nullptr)(nullptr);
+        };
+        watcher->places = {byOrigin.Take(origin), byAccount.Take(caller.uid), byNetwork.Take(NetworkOf(origin), end)};
+    }
 
     std::unique_lock lock(mutex);
     const auto entry = watchers.emplace(Join(place.record), watcher);

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "backend/Backend.h"
+#include "backend/NetworkShares.h"
 #include "backend/accounts/Caller.h"
 #include "backend/accounts/Limits.h"
 #include "backend/database/Layout.h"
@@ -16,7 +17,8 @@ namespace backend {
 
 class Watches {
 public:
-    explicit Watches(Store& store);
+    // Callers that are counted hold `held` watches at most, shared out among their networks.
+    Watches(Store& store, int held);
     ~Watches();
 
     // The watch lasts as long as the result.
@@ -35,6 +37,7 @@ private:
     OpenLimit byAccount{8};
     std::mutex mutex;
     std::multimap<std::string, std::shared_ptr<Watcher>> watchers;
+    NetworkShares byNetwork;
 };
 
 // Every transaction that ends sign-ins of a player, or bans them, calls this, so that each server ends their watches

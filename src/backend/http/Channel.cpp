@@ -53,7 +53,6 @@ void Channel::Drop() {
 }
 
 awaitable<void> Channel::Hear() {
-    attended = true;
     co_await socket.async_wait(tcp::socket::wait_read, asio::use_awaitable);
 }
 
@@ -96,7 +95,8 @@ Channel::Attempt Channel::TryRead(std::string& buffer) {
     if (tls) {
         ERR_clear_error();
         const int result = SSL_read(tls.get(), chunk, sizeof chunk);
-        if (handshakePlaces && SSL_is_init_finished(tls.get())) handshakePlaces.reset();
+        if (handshake) *handshake = BIO_number_read(SSL_get_rbio(tls.get()));
+        if (handshake && SSL_is_init_finished(tls.get())) handshake.reset();
         attempt = TlsOutcome(result);
     } else {
         error_code error;

@@ -30,8 +30,8 @@ public:
     // The handshake, if there is a context, happens within the first read.
     Channel(tcp::socket socket, SSL_CTX* context);
 
-    // Held until the handshake is over, or the connection.
-    void HoldDuringHandshake(std::shared_ptr<void> places) { handshakePlaces = std::move(places); }
+    // Held until the handshake is over, or the connection, and kept at the number of bytes that the peer has sent.
+    void HoldDuringHandshake(std::shared_ptr<std::atomic<std::uint64_t>> shown) { handshake = std::move(shown); }
 
     // The connection is cut when this time is up, unless a new one has been set by then.
     void Allow(std::chrono::milliseconds time);
@@ -40,8 +40,6 @@ public:
 
     // Returns once the peer has sent something, or hung up.
     awaitable<void> Hear();
-    // Whether the server has begun to listen to the peer. Asked from any thread.
-    bool Attended() const { return attended; }
 
     // Appends at least one byte.
     awaitable<void> Read(std::string& buffer);
@@ -68,13 +66,12 @@ private:
 
     tcp::socket socket;
     std::unique_ptr<SSL, void (*)(SSL*)> tls{nullptr, SSL_free};
-    std::shared_ptr<void> handshakePlaces;
+    std::shared_ptr<std::atomic<std::uint64_t>> handshake;
     asio::steady_timer timer;
     std::chrono::steady_clock::time_point alarmTime;
     // Null once the alarm has gone off.
     void (Channel::*alarmAction)() = nullptr;
     bool sleeping = false;
-    std::atomic<bool> attended = false;
 };
 
 }  // namespace backend

@@ -10,6 +10,7 @@
 #include <list>
 #include <thread>
 
+#include "backend/NetworkShares.h"
 #include "backend/Text.h"
 #include "backend/accounts/Limits.h"
 #include "backend/http/Session.h"
@@ -21,6 +22,9 @@ namespace {
 constexpr int workerThreads = 96;
 constexpr int connectionsPerOrigin = 500;
 constexpr int handshakesPerOrigin = 32;
+// What a handshake is taken to have shown beyond the bytes that its channel has read: some may wait to be read yet,
+// and a byte or two should count for little beside the time that a caller has had.
+constexpr double bytesOfDoubt = 16;
 // Glibc keeps what handshakes and watches freed for its own later use. It is given back to the system once they stop
 // ending for a while, or after this many.
 constexpr int endingsBetweenTrims = 256;
@@ -57,7 +61,8 @@ tcp::endpoint Resolve(const std::string& listen) {
 class Server::Acceptor {
 public:
     Acceptor(Backend& backend, const ServerOptions& options)
-        : allHandshakes(options.handshakes),
+        : byNetwork(options.connections),
+          allHandshakes(options.handshakes),
           setting{backend, workers.get_executor(), std::min(options.silence, options.patience), options.patience,
                   watchesEnded} {
         endpoint = Resolve(options.listen);
@@ -103,45 +108,63 @@ private:
     void Admit(tcp::socket socket) try {
         const std::string address = socket.remote_endpoint().address().to_string();
         const std::string origin = OriginOf({.address = address});
-        const auto place = origin.empty() ? nullptr : connections.Take(origin);
         const auto home = socket.get_executor();
         auto channel = std::make_shared<Channel>(std::move(socket), tls.get());
+        std::vector<std::shared_ptr<void>> places;
+        if (!origin.empty()) {
+            const auto end = [weak = std::weak_ptr(channel)] {
+                if (const auto ended = weak.lock()) ended->Drop();
+            };
+            places = {connections.Take(origin), byNetwork.Take(NetworkOf(origin), end)};
+        }
         if (tls) channel->HoldDuringHandshake(HandshakePlaces(origin, channel));
-        asio::co_spawn(home, Converse(std::move(channel), address, setting), [place](std::exception_ptr) {});
+        asio::co_spawn(home, Converse(std::move(channel), address, setting), [places](std::exception_ptr) {});
     } catch (const std::exception&) {
         // The caller has gone already, or has too many connections or handshakes; either way this one closes.
     }
 
-    std::shared_ptr<void> HandshakePlaces(const std::string& origin, const std::shared_ptr<Channel>& channel) {
+    std::shared_ptr<std::atomic<std::uint64_t>> HandshakePlaces(const std::string& origin,
+                                                                const std::shared_ptr<Channel>& channel) {
         auto place = origin.empty() ? nullptr : handshakesByOrigin.Take(origin);
         // Let go only once the mutex is, since the last hold on a channel ends its handshake too.
-        std::vector<std::shared_ptr<Channel>> held;
+        std::shared_ptr<Channel> dropped;
         const std::lock_guard lock(handshakesMutex);
-        if (handshakesUnderWay >= allHandshakes) DropOldestHandshake(held);
+        if (handshakesUnderWay >= allHandshakes) dropped = DropSlowestHandshake();
         ++handshakesUnderWay;
-        const auto entry = handshakes.insert(handshakes.end(), {channel});
-        return {new auto(std::move(place)), [this, entry](auto* ended) {
-                    delete ended;
-                    const std::lock_guard lock(handshakesMutex);
-                    if (!entry->dropped) --handshakesUnderWay;
-                    handshakes.erase(entry);
-                    ++endings;
-                }};
+        const auto entry = handshakes.emplace(handshakes.end(), channel, std::chrono::steady_clock::now());
+        const std::shared_ptr<void> places(new auto(std::move(place)), [this, entry](auto* ended) {
+            delete ended;
+            const std::lock_guard lock(handshakesMutex);
+            if (!entry->dropped) --handshakesUnderWay;
+            handshakes.erase(entry);
+            ++endings;
+        });
+        return {places, &entry->shown};
     }
 
-    // The caller holds the mutex, and lets go of the channels after it. One that the server has not yet begun to read
-    // has had no chance to show anything, so it goes only when the whole house is like it.
-    void DropOldestHandshake(std::vector<std::shared_ptr<Channel>>& held) {
-        const auto live = [](const Handshake& handshake) { return !handshake.dropped; };
-        const auto attended = [&](const Handshake& handshake) {
-            const auto& channel = held.emplace_back(handshake.channel.lock());
-            return live(handshake) && (!channel || channel->Attended());
+    // The caller holds the mutex, and lets go of the channel after it. A caller's first bytes come with its
+    // connection, so the handshake that goes is the one that has shown the least for its age: one silent or stuck
+    // after a byte long before one that waits on a round trip, and one just accepted last of all.
+    std::shared_ptr<Channel> DropSlowestHandshake() {
+        const auto now = std::chrono::steady_clock::now();
+        const auto pace = [&](const Handshake& handshake) {
+            const std::chrono::duration<double> age = now - handshake.accepted;
+            return (handshake.shown + bytesOfDoubt) / age.count();
         };
-        auto oldest = std::ranges::find_if(handshakes, attended);
-        if (oldest == handshakes.end()) oldest = std::ranges::find_if(handshakes, live);
-        oldest->dropped = true;
+        auto slowest = handshakes.end();
+        double slowestPace = 0;
+        for (auto entry = handshakes.begin(); entry != handshakes.end(); ++entry) {
+            if (entry->dropped) continue;
+            if (const double entryPace = pace(*entry); slowest == handshakes.end() || entryPace < slowestPace) {
+                slowest = entry;
+                slowestPace = entryPace;
+            }
+        }
+        slowest->dropped = true;
         --handshakesUnderWay;
-        if (const auto& channel = held.emplace_back(oldest->channel.lock())) channel->Drop();
+        auto channel = slowest->channel.lock();
+        if (channel) channel->Drop();
+        return channel;
     }
 
     // Runs on the door's loop.
@@ -160,15 +183,18 @@ private:
 
     struct Handshake {
         std::weak_ptr<Channel> channel;
+        std::chrono::steady_clock::time_point accepted;
+        // The bytes that the caller has sent, as its channel last read them.
+        std::atomic<std::uint64_t> shown = 0;
         // Closing, and no longer counted.
         bool dropped = false;
     };
 
     OpenLimit connections{connectionsPerOrigin};
+    NetworkShares byNetwork;
     OpenLimit handshakesByOrigin{handshakesPerOrigin};
     const int allHandshakes;
     std::mutex handshakesMutex;
-    // Oldest first.
     std::list<Handshake> handshakes;
     int handshakesUnderWay = 0;
     // Of handshakes and of watches.
