@@ -294,6 +294,53 @@ TEST_P(Accounts, ABurstFromManyAddressesWinsNoMoreGuesses) {
     }
 }
 
+std::int64_t ResidentBytes() {
+    std::int64_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * sysconf(_SC_PAGESIZE);
+}
+
+// Tries at new names from new /64s are answered at once, and each would leave its name and its address behind.
+TEST_P(Accounts, TriesAtNamesThatDoNotExistLeaveTheLimitsBounded) {
+    std::atomic<int> attempts = 0;
+    const auto tries = [&](int count) {
+        std::vector<std::jthread> triers;
+        for (int thread = 0; thread < 8; ++thread) {
+            triers.emplace_back([&] {
+                for (int attempt = attempts++; attempt < count; attempt = attempts++) {
+                    const Headers forwarded{
+                        {"X-Forwarded-For", fmt::format("2001:db8:{:x}:{:x}::1", attempt >> 16, attempt & 0xffff)}};
+                    const json login = Login(fmt::format("{:096}", attempt), "open sesame", false);
+                    EXPECT_EQ(Stranger().Post("/auth/code", login, forwarded).status, 401);
+                }
+            });
+        }
+    };
+    // What is made once, and what the allocator keeps at hand.
+    tries(20'000);
+    const std::int64_t before = ResidentBytes();
+    tries(320'000);
+    EXPECT_LT(ResidentBytes() - before, 24 << 20);
+}
+
+// A table of four keys, passed by a stream of new ones.
+TEST(AccountLimits, ForgettingKeysNeverLetsOneTryMore) {
+    const auto spends = [](RateLimit& limit, const std::string& key) {
+        int spent = 0;
+        try {
+            for (; spent < 10; ++spent) limit.Spend(key, 0);
+        } catch (const Refusal&) {
+        }
+        return spent;
+    };
+    RateLimit limit(3, minute, 4);
+    for (int key = 0; key < 1000; ++key) limit.Check(fmt::format("checked {}", key), 0);
+    EXPECT_EQ(spends(limit, "spent"), 3);
+    for (int key = 0; key < 1000; ++key) spends(limit, fmt::format("once {}", key));
+    EXPECT_EQ(spends(limit, "spent"), 0);
+    EXPECT_LE(spends(limit, "new"), 3);
+}
+
 TEST_P(Accounts, ANewPasswordHasEightCharactersOrMore) {
     const std::pair<const char*, int> passwords[] = {
         {"pw", 400}, {"seven 7", 400}, {"일곱글자비밀번", 400}, {"eight 88", 200}, {"여덟글자비밀번호", 200},
