@@ -3,6 +3,8 @@
 #include <thread>
 
 #include "backend/BackendTest.h"
+#include "backend/Refusal.h"
+#include "backend/accounts/Limits.h"
 #include "backend/accounts/Secrets.h"
 
 namespace backend::test {
@@ -92,6 +94,32 @@ TEST_P(Accounts, TriesAreLimitedExceptOnLoopback) {
     EXPECT_EQ(signUps("192.0.2.1", invented), 30);
 }
 
+// A site with addresses to spare makes accounts from each in turn, while a player of another network goes on saving.
+TEST_P(Accounts, SignUpsAreLimitedForEachNetworkAndForAll) {
+    const Player ann = SignIn("ann");
+    const Headers home{{"X-Forwarded-For", "192.0.2.7"}};
+    int attempt = 0;
+    const auto signUps = [&](int tries, const std::function<std::string()>& address) {
+        int accepted = 0;
+        for (int i = 0; i < tries; ++i) {
+            const json body{{"installKey", fmt::format("{:032}", ++attempt)}};
+            accepted += Stranger().Post("/auth/anonymous", body, {{"X-Forwarded-For", address()}}).status == 200;
+        }
+        EXPECT_EQ(ann.Put(ann.Record(), {{"Coin", attempt}}, home), 200);
+        return accepted;
+    };
+    EXPECT_EQ(signUps(100, [&] { return fmt::format("2001:db8:77:{:x}::1", attempt); }), 60);
+    // Logins that are made count as sign-ups of their network too.
+    const Headers site{{"X-Forwarded-For", "2001:db8:77:ffff::1"}};
+    EXPECT_EQ(Stranger().Post("/auth/code", Login("ann", "open sesame", true), site).status, 429);
+    now += minute;
+    EXPECT_EQ(signUps(100, [&] { return fmt::format("198.51.100.{}", attempt % 250); }), 60);
+    now += minute;
+    EXPECT_EQ(signUps(150, [&] { return fmt::format("2001:db8:{:x}::1", attempt / 2); }), 100);
+    now += minute;
+    EXPECT_EQ(Stranger().Post("/auth/anonymous", {{"installKey", std::string(32, 'x')}}, home).status, 200);
+}
+
 TEST_P(Accounts, GuessingAPasswordStaysSlowButLocksNobodyOut) {
     ASSERT_EQ(Stranger().Post("/auth/code", Login("Ann", "open sesame", true)).status, 200);
     const auto from = [&](const std::string& address, const char* password) {
@@ -124,16 +152,22 @@ struct Flood {
     int threads;
     // The address and the body of each try, counted over all threads.
     std::function<std::pair<std::string, json>(int thread, int attempt)> attempt;
+    // Where the owner signs in from.
+    std::string home = "192.0.2.7";
+    // How many of the flood's passwords are checked before the owner tries: a neighbour's guesses at its own login take
+    // their turns in the network until the login has none left.
+    std::int64_t checked = 0;
 };
 
-// A few addresses guessing at other logins, and a site that sends each try from a /64 of its own within one /48, as
-// it may have thousands: to its own login, or making new ones.
+// A few addresses guessing at other logins; a site that sends each try from a /64 of its own within one /48, as it may
+// have thousands: to its own login, or making new ones; strangers making the owner's login again, from a few /48s or
+// from a new network each time; and a neighbour in the owner's own /48, making its login again and guessing at it.
 TEST_P(Accounts, AFloodLeavesOthersAPlaceToSignIn) {
     ASSERT_EQ(Stranger().Post("/auth/code", Login("ann", "open sesame", true)).status, 200);
     ASSERT_EQ(Stranger().Post("/auth/code", Login("mallory", "open sesame", true)).status, 200);
     for (int victim = 0; victim < 4; ++victim)
         ASSERT_EQ(Stranger().Post("/auth/code", Login(fmt::format("v{}", victim), "open sesame", true)).status, 200);
-    const auto site = [](int attempt) { return fmt::format("2001:db8:77:{:x}::1", attempt); };
+    const auto site = [](int attempt) { return fmt::format("2001:db8:77:{:x}::1", attempt % 0xffff); };
     const Flood floods[] = {
         {48,
          [](int thread, int attempt) {
@@ -148,28 +182,81 @@ TEST_P(Accounts, AFloodLeavesOthersAPlaceToSignIn) {
          [&](int, int attempt) {
              return std::pair{site(attempt), Login(fmt::format("m{}", attempt), "open sesame", true)};
          }},
+        {16,
+         [](int, int attempt) {
+             return std::pair{fmt::format("2001:db8:{:x}:{:x}::1", 0x100 + attempt % 8, attempt % 0xffff),
+                              Login("ann", "open sesame", true)};
+         }},
+        {64,
+         [](int, int attempt) {
+             return std::pair{fmt::format("2001:db8:{:x}::1", attempt % 0xffff), Login("ann", "a new one", true)};
+         }},
+        {64,
+         [](int, int attempt) {
+             return std::pair{fmt::format("10.{}.{}.1", attempt / 256 % 256, attempt % 256),
+                              Login(fmt::format("v{}", attempt % 4), "a new one", true)};
+         }},
+        {16,
+         [&](int, int attempt) {
+             return std::pair{site(attempt), Login("mallory", attempt % 2 ? "guess" : "open sesame", attempt % 2 == 0)};
+         },
+         "2001:db8:77:ffff::7", 30},
     };
     for (const Flood& flood : floods) {
         std::atomic<int> attempts = 0;
         std::atomic<bool> done = false;
+        const std::int64_t before = PasswordsChecked();
         std::vector<std::jthread> flooders;
         for (int thread = 0; thread < flood.threads; ++thread) {
             flooders.emplace_back([&, thread] {
-                for (int guess = 0; guess < 200 && !done; ++guess) {
+                while (!done) {
                     const auto [address, body] = flood.attempt(thread, attempts++);
                     Stranger().Post("/auth/code", body, {{"X-Forwarded-For", address}});
                 }
             });
         }
-        while (attempts < 2 * flood.threads) std::this_thread::yield();
+        while (attempts < 2 * flood.threads || PasswordsChecked() - before < flood.checked) std::this_thread::yield();
         std::map<int, int> statuses;
         for (int attempt = 0; attempt < 8; ++attempt) {
-            const Headers home{{"X-Forwarded-For", "192.0.2.7"}};
+            const Headers home{{"X-Forwarded-For", flood.home}};
             ++statuses[Stranger().Post("/auth/code", Login("ann", "open sesame", false), home).status];
         }
         done = true;
-        EXPECT_EQ(statuses, (std::map<int, int>{{200, 8}})) << flood.threads;
+        EXPECT_EQ(statuses, (std::map<int, int>{{200, 8}})) << flood.threads << " from " << flood.attempt(0, 0).first;
+        flooders.clear();
+        now += hour;
     }
+}
+
+// Hashes for the owner's network fill its places in the line, as its neighbours' tries would, while the owner goes on
+// trying far more often than its address's allowance.
+TEST_P(Accounts, TriesThatTheLineTurnedAwayCostTheOwnerNothing) {
+    ASSERT_EQ(Stranger().Post("/auth/code", Login("ann", "open sesame", true)).status, 200);
+    const Headers home{{"X-Forwarded-For", "192.0.2.7"}};
+    const HashingFor neighbours{NetworkOf(OriginOf({.headers = home})), "neighbour"};
+    std::atomic<bool> done = false;
+    std::vector<std::jthread> holders;
+    for (int holder = 0; holder < 16; ++holder) {
+        holders.emplace_back([&] {
+            while (!done) {
+                try {
+                    HashPassword("open sesame", neighbours);
+                } catch (const Refusal&) {
+                }
+            }
+        });
+    }
+    // By the seconds that each refusal asks the owner to wait: a full line asks for one.
+    std::map<int, int> refusals;
+    for (int attempt = 0; attempt < 60; ++attempt) {
+        const Reply reply = Stranger().Post("/auth/code", Login("ann", "open sesame", false), home);
+        if (reply.status != 200) ++refusals[reply.retryAfter];
+    }
+    done = true;
+    holders.clear();
+    EXPECT_GT(refusals[1], 30);
+    EXPECT_EQ(refusals.size(), 1);
+    EXPECT_EQ(Stranger().Post("/auth/code", Login("ann", "open sesame", false), home).status, 200);
 }
 
 // Every address of a burst guesses at once, and goes on for as long as it is let.
@@ -205,6 +292,53 @@ TEST_P(Accounts, ABurstFromManyAddressesWinsNoMoreGuesses) {
         EXPECT_LE(checked, 90) << addresses[burst];
         now += 10 * minute;
     }
+}
+
+std::int64_t ResidentBytes() {
+    std::int64_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * sysconf(_SC_PAGESIZE);
+}
+
+// Tries at new names from new /64s are answered at once, and each would leave its name and its address behind.
+TEST_P(Accounts, TriesAtNamesThatDoNotExistLeaveTheLimitsBounded) {
+    std::atomic<int> attempts = 0;
+    const auto tries = [&](int count) {
+        std::vector<std::jthread> triers;
+        for (int thread = 0; thread < 8; ++thread) {
+            triers.emplace_back([&] {
+                for (int attempt = attempts++; attempt < count; attempt = attempts++) {
+                    const Headers forwarded{
+                        {"X-Forwarded-For", fmt::format("2001:db8:{:x}:{:x}::1", attempt >> 16, attempt & 0xffff)}};
+                    const json login = Login(fmt::format("{:096}", attempt), "open sesame", false);
+                    EXPECT_EQ(Stranger().Post("/auth/code", login, forwarded).status, 401);
+                }
+            });
+        }
+    };
+    // What is made once, and what the allocator keeps at hand.
+    tries(20'000);
+    const std::int64_t before = ResidentBytes();
+    tries(320'000);
+    EXPECT_LT(ResidentBytes() - before, 24 << 20);
+}
+
+// A table of four keys, passed by a stream of new ones.
+TEST(AccountLimits, ForgettingKeysNeverLetsOneTryMore) {
+    const auto spends = [](RateLimit& limit, const std::string& key) {
+        int spent = 0;
+        try {
+            for (; spent < 10; ++spent) limit.Spend(key, 0);
+        } catch (const Refusal&) {
+        }
+        return spent;
+    };
+    RateLimit limit(3, minute, 4);
+    for (int key = 0; key < 1000; ++key) limit.Check(fmt::format("checked {}", key), 0);
+    EXPECT_EQ(spends(limit, "spent"), 3);
+    for (int key = 0; key < 1000; ++key) spends(limit, fmt::format("once {}", key));
+    EXPECT_EQ(spends(limit, "spent"), 0);
+    EXPECT_LE(spends(limit, "new"), 3);
 }
 
 TEST_P(Accounts, ANewPasswordHasEightCharactersOrMore) {

@@ -53,7 +53,7 @@ Json Accounts::SignInAnonymously(const Json& body, const std::string& origin) {
         if (const auto known = transaction.One("SELECT uid FROM install_keys WHERE hash = $1", {key})) {
             uid = known->Text(0);
         } else {
-            if (!origin.empty()) signUpsByOrigin.Spend(origin, now);
+            if (!origin.empty()) SpendSignUp(origin, now);
             uid = NewAccount(transaction);
             transaction.Run("INSERT INTO install_keys VALUES ($1, $2)", {key, uid});
         }
@@ -87,31 +87,50 @@ Json Accounts::CodeForPassword(const Json& body, const std::string& origin) {
         throw Refusal(Status::Malformed, fmt::format("a password needs {} characters or more", minPasswordCharacters));
     }
     const Millis now = clock();
-    const bool guessing = !origin.empty() && !create;
-    if (!origin.empty()) {
-        passwordsByOrigin.Spend(origin, now);
-        if (create) signUpsByOrigin.Spend(origin, now);
-        // A login that may have no code now costs no hash.
-        codesByLogin.Check(name, now);
-        if (guessing) wrongPasswords.Admit(name, origin, now);
+    const bool limited = !origin.empty();
+    // Spent before the work, so that tries under way together cannot pass the allowance, and given back for a try that
+    // the server never got to check.
+    if (limited) passwordsByOrigin.Spend(origin, now);
+    const auto unchecked = [&] {
+        if (limited) passwordsByOrigin.GiveBack(origin, now);
+    };
+    std::optional<Row> login;
+    try {
+        store.Read([&](Sql& sql) { login = sql.One("SELECT password_hash FROM logins WHERE name = $1", {name}); });
+    } catch (...) {
+        unchecked();
+        throw;
     }
 
-    // Hashing is slow, so it is done before the transaction.
+    // Hashing is slow, so it is done before the transaction, and never for a try that cannot succeed.
     const HashingFor hashing{NetworkOf(origin), name};
     std::string newHash;
     if (create) {
-        newHash = HashPassword(password, hashing);
-    } else {
-        bool right = false;
+        if (login) throw Refusal(Status::Conflict, "that name is taken");
+        if (limited) SpendSignUp(origin, now);
         try {
-            std::optional<Row> login;
-            store.Read([&](Sql& sql) { login = sql.One("SELECT password_hash FROM logins WHERE name = $1", {name}); });
-            right = login && PasswordMatches(login->Text(0), password, hashing);
+            newHash = HashPassword(password, hashing);
         } catch (...) {
-            if (guessing) wrongPasswords.Withdraw(name, origin, now);
+            unchecked();
+            if (limited) GiveBackSignUp(origin, now);
             throw;
         }
-        if (guessing) wrongPasswords.Checked(name, origin, now, right);
+    } else {
+        if (!login) throw Refusal(Status::Unauthorized, "wrong name or password");
+        if (limited) {
+            // A login that may have no code now costs no hash.
+            codesByLogin.Check(name, now);
+            wrongPasswords.Admit(name, origin, now);
+        }
+        bool right = false;
+        try {
+            right = PasswordMatches(login->Text(0), password, hashing);
+        } catch (...) {
+            unchecked();
+            if (limited) wrongPasswords.Withdraw(name, origin, now);
+            throw;
+        }
+        if (limited) wrongPasswords.Checked(name, origin, now, right);
         if (!right) throw Refusal(Status::Unauthorized, "wrong name or password");
     }
 
@@ -192,6 +211,23 @@ void Accounts::EndSignIns(const std::string& uid) {
             throw Refusal(Status::NotFound, "there is no such player");
         backend::EndSignIns(transaction, uid, Ending::SignOut);
     });
+}
+
+void Accounts::SpendSignUp(const std::string& origin, Millis now) {
+    const std::string network = NetworkOf(origin);
+    // Checked first, so that a refusal by one spends nothing of the others.
+    signUpsFromAll.Check("", now);
+    signUpsByNetwork.Check(network, now);
+    signUpsByOrigin.Check(origin, now);
+    signUpsFromAll.Spend("", now);
+    signUpsByNetwork.Spend(network, now);
+    signUpsByOrigin.Spend(origin, now);
+}
+
+void Accounts::GiveBackSignUp(const std::string& origin, Millis spent) {
+    signUpsFromAll.GiveBack("", spent);
+    signUpsByNetwork.GiveBack(NetworkOf(origin), spent);
+    signUpsByOrigin.GiveBack(origin, spent);
 }
 
 Json Accounts::NewCode(Transaction& transaction, const std::string& name, const std::string& deviceKey,

@@ -42,6 +42,9 @@ private:
 
     Json CodeForDevice(const std::string& deviceKey, const std::string& origin);
     Json CodeForPassword(const Json& body, const std::string& origin);
+    // Anonymous accounts and new logins alike.
+    void SpendSignUp(const std::string& origin, Millis now);
+    void GiveBackSignUp(const std::string& origin, Millis spent);
     // Sweeps away every code that has expired, whoever's.
     Json NewCode(Transaction& transaction, const std::string& name, const std::string& deviceKey,
                  const std::string& origin, Millis now);
@@ -53,6 +56,10 @@ private:
     const Clock& clock;
     Rolls& rolls;
     RateLimit signUpsByOrigin{30, hour};
+    // A network is given as much as a household or a small site asks, and everyone together a large community's
+    // newcomers, so that what a flood adds to the store grows slowly.
+    RateLimit signUpsByNetwork{60, hour};
+    RateLimit signUpsFromAll{100, minute};
     RateLimit passwordsByOrigin{30, 10 * minute};
     // A game asks for one when it starts or links a login.
     RateLimit codesByLogin{30, hour};

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "backend/Refusal.h"
 #include "backend/Text.h"
@@ -76,7 +77,13 @@ int SecondsUntil(Millis end, Millis now) {
 
 void RateLimit::Spend(const std::string& key, Millis now) {
     const std::lock_guard lock(mutex);
-    ++Spent(key, now);
+    const int count = Spent(key, now);
+    if (const auto known = spent.find(key); known != spent.end()) {
+        ++known->second;
+        return;
+    }
+    if (spent.size() >= keys) Forget();
+    spent.emplace(key, count + 1);
 }
 
 void RateLimit::Check(const std::string& key, Millis now) {
@@ -84,16 +91,36 @@ void RateLimit::Check(const std::string& key, Millis now) {
     Spent(key, now);
 }
 
-int& RateLimit::Spent(const std::string& key, Millis now) {
+void RateLimit::GiveBack(const std::string& key, Millis spentAt) {
+    const std::lock_guard lock(mutex);
+    // A try from a period that has ended was forgotten with it.
+    if (spentAt < periodStart) return;
+    if (const auto known = spent.find(key); known != spent.end() && known->second > forgotten) --known->second;
+}
+
+int RateLimit::Spent(const std::string& key, Millis now) {
     if (now < periodStart || now >= periodStart + period) {
         periodStart = now;
+        forgotten = 0;
         spent.clear();
     }
-    int& count = spent[key];
+    const auto known = spent.find(key);
+    const int count = known == spent.end() ? forgotten : known->second;
     if (count >= tries) {
         throw Refusal(Status::TooManyTries, "too many tries; wait a while", SecondsUntil(periodStart + period, now));
     }
     return count;
+}
+
+// Half of the keys at least, those that have spent no more than the middle one.
+void RateLimit::Forget() {
+    std::vector<int> counts;
+    counts.reserve(spent.size());
+    for (const auto& [key, count] : spent) counts.push_back(count);
+    const auto middle = counts.begin() + static_cast<std::ptrdiff_t>(counts.size() / 2);
+    std::ranges::nth_element(counts, middle);
+    forgotten = std::max(forgotten, *middle);
+    std::erase_if(spent, [this](const auto& entry) { return entry.second <= forgotten; });
 }
 
 namespace {
@@ -133,14 +160,15 @@ void PasswordGuesses::Withdraw(const std::string& name, const std::string& origi
 void PasswordGuesses::Settle(const std::string& name, const std::string& origin, Millis admitted, bool checked,
                              bool wrong) {
     const std::lock_guard lock(mutex);
+    const auto login = logins.find(name);
     // A guess from a period that has ended was forgotten with it.
-    if (admitted < periodStart) return;
-    Login& login = logins[name];
-    Address& address = login.from[origin];
+    if (admitted < periodStart || login == logins.end()) return;
+    Address& address = login->second.from[origin];
     address.checked |= checked;
     if (wrong) return;
-    --login.counted;
-    if (--address.counted == 0 && !address.checked) login.from.erase(origin);
+    --login->second.counted;
+    if (--address.counted == 0 && !address.checked) login->second.from.erase(origin);
+    if (login->second.from.empty()) logins.erase(login);
 }
 
 PasswordGuesses::Login& PasswordGuesses::LoginNow(const std::string& name, Millis now) {

@@ -21,24 +21,33 @@ std::string NetworkOf(const std::string& origin);
 // A refusal's wait, in whole seconds and at least one, for a limit that lets the caller in again at the end.
 int SecondsUntil(Millis end, Millis now);
 
-// Allows each key so many tries in a period.
+// Allows each key so many tries in a period. It keeps at most so many keys: to make room it forgets those that have
+// spent least, and takes any key that it does not know to have spent as much as the most that it has forgotten, so
+// that forgetting never lets a key try more.
 class RateLimit {
 public:
-    RateLimit(int tries, Millis period) : tries(tries), period(period) {}
+    RateLimit(int tries, Millis period, std::size_t keys = 1 << 17) : tries(tries), period(period), keys(keys) {}
 
     // Refuses the request when the key has none left.
     void Spend(const std::string& key, Millis now);
-    // The same refusal, but nothing is spent: for a try that may yet fail on its own, after costly work.
+    // The same refusal, but nothing is spent and nothing kept: for a try that may yet fail on its own, after costly
+    // work.
     void Check(const std::string& key, Millis now);
+    // Gives back a try that was spent at that time, for one that the server never got to check.
+    void GiveBack(const std::string& key, Millis spent);
 
 private:
     // The caller holds the mutex.
-    int& Spent(const std::string& key, Millis now);
+    int Spent(const std::string& key, Millis now);
+    void Forget();
 
     const int tries;
     const Millis period;
+    const std::size_t keys;
     std::mutex mutex;
     Millis periodStart = 0;
+    // What a key that is not kept is taken to have spent.
+    int forgotten = 0;
     std::unordered_map<std::string, int> spent;
 };
 
@@ -52,7 +61,8 @@ public:
     // Refuses the request when the address may not try this name now.
     void Admit(const std::string& name, const std::string& origin, Millis now);
     // Every admitted guess ends in one of these, with the time it was admitted. One that was never checked, as when
-    // the hashing line turned it away, is withdrawn as if it had not been made.
+    // the hashing line turned it away, is withdrawn as if it had not been made. Only checked guesses are remembered,
+    // so the logins and addresses kept are no more than the passwords that the line has checked in the period.
     void Checked(const std::string& name, const std::string& origin, Millis admitted, bool right);
     void Withdraw(const std::string& name, const std::string& origin, Millis admitted);
 
