@@ -228,12 +228,12 @@ TEST_P(Accounts, AFloodLeavesOthersAPlaceToSignIn) {
     }
 }
 
-// Hashes for the owner's network fill its places in the line, as its neighbours' tries would, while the owner goes on
-// trying far more often than its address's allowance.
+// Hashes for the owner's login from its own network fill the network's places in the line, as neighbours guessing at
+// it would, while the owner goes on trying far more often than its address's allowance.
 TEST_P(Accounts, TriesThatTheLineTurnedAwayCostTheOwnerNothing) {
     ASSERT_EQ(Stranger().Post("/auth/code", Login("ann", "open sesame", true)).status, 200);
     const Headers home{{"X-Forwarded-For", "192.0.2.7"}};
-    const HashingFor neighbours{NetworkOf(OriginOf({.headers = home})), "neighbour"};
+    const HashingFor neighbours{NetworkOf(OriginOf({.headers = home})), "ann"};
     std::atomic<bool> done = false;
     std::vector<std::jthread> holders;
     for (int holder = 0; holder < 16; ++holder) {

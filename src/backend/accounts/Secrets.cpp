@@ -69,24 +69,48 @@ private:
         return found == places.end() ? 0 : found->second;
     }
 
-    // A network with the most places gives up its newest waiter to one with fewer. The mutex is held.
+    // A network with the most places gives up its newest waiter to one with fewer; within a network whose places are
+    // all held, a login with the most gives one up to a login with fewer, so that a neighbour's guesses at its own
+    // login leave the owner of another a turn. The mutex is held.
     static bool MakeRoomFor(const HashingFor& caller) {
+        if (Held(byLogin, caller.login) >= maxPerLogin) return false;
         const int own = Held(byNetwork, caller.network);
-        if (own >= maxPerNetwork || Held(byLogin, caller.login) >= maxPerLogin) return false;
+        if (own >= maxPerNetwork) return GiveUpForLogin(caller);
         if (everyone < maxPresent) return true;
         const auto greediest =
             std::ranges::max_element(waiting, {}, [](const auto& entry) { return byNetwork[entry.first]; });
         if (greediest == waiting.end() || byNetwork[greediest->first] <= own + 1) return false;
-        HashingTurn* const given = greediest->second.back();
+        GiveUp(greediest, std::prev(greediest->second.end()));
+        return true;
+    }
+
+    static bool GiveUpForLogin(const HashingFor& caller) {
+        const auto network = waiting.find(caller.network);
+        if (network == waiting.end()) return false;
+        std::deque<HashingTurn*>& queue = network->second;
+        const auto waitingFor = [&](const std::string& login) {
+            return std::ranges::count(queue, login, [](const HashingTurn* turn) { return turn->caller.login; });
+        };
+        const auto mine = waitingFor(caller.login);
+        const auto newest = std::find_if(queue.rbegin(), queue.rend(), [&](const HashingTurn* turn) {
+            return waitingFor(turn->caller.login) > mine + 1;
+        });
+        if (newest == queue.rend()) return false;
+        GiveUp(network, std::prev(newest.base()));
+        return true;
+    }
+
+    static void GiveUp(std::unordered_map<std::string, std::deque<HashingTurn*>>::iterator network,
+                       std::deque<HashingTurn*>::iterator turn) {
+        HashingTurn* const given = *turn;
         given->state = State::Refused;
-        greediest->second.pop_back();
+        network->second.erase(turn);
         Leave(given->caller);
-        if (greediest->second.empty()) {
-            std::erase(turns, greediest->first);
-            waiting.erase(greediest);
+        if (network->second.empty()) {
+            std::erase(turns, network->first);
+            waiting.erase(network);
         }
         changed.notify_all();
-        return true;
     }
 
     // Gives free places to the networks in turn. The mutex is held.
