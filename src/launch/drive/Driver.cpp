@@ -1,6 +1,8 @@
 #include "launch/drive/Driver.h"
 
+#include <fstream>
 #include <iostream>
+#include <map>
 #include <thread>
 
 #include "backend/Backend.h"
@@ -29,6 +31,30 @@ constexpr auto ServerGrace = 4s;
 
 int StepsIn(double seconds) {
     return static_cast<int>(std::lround(seconds * Time::StepsPerSecond));
+}
+
+using Files = std::map<std::filesystem::path, std::string>;
+
+Files FilesIn(const std::filesystem::path& folder) {
+    Files files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream stream(entry.path(), std::ios::binary);
+        files[entry.path()] = std::string(std::istreambuf_iterator<char>(stream), {});
+    }
+    return files;
+}
+
+// Only what changed is touched, so that the embedded backend's files beside them stay as the backend holds them.
+void PutBack(const std::filesystem::path& folder, const Files& files) {
+    const Files now = FilesIn(folder);
+    for (const auto& [path, text] : now) {
+        if (!files.contains(path)) std::filesystem::remove(path);
+    }
+    for (const auto& [path, text] : files) {
+        if (const auto found = now.find(path); found == now.end() || found->second != text)
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    }
 }
 
 }  // namespace
@@ -85,6 +111,19 @@ void Driver::Restart(double seconds) {
     const double epochMs = Time::CalendarMs() + seconds * 1000;
     options.size = Screen::Size();
     Quit();
+    Start(epochMs);
+}
+
+void Driver::Kill(double seconds) {
+    const double epochMs = Time::CalendarMs() + seconds * 1000;
+    options.size = Screen::Size();
+    const std::filesystem::path folder = Application::DataFolder();
+    const Files onDisk = FilesIn(folder);
+    // The game ends as it would on quitting, and whatever that writes or sends never happened.
+    const bool up = std::exchange(network.up, false);
+    Quit();
+    network.up = up;
+    PutBack(folder, onDisk);
     Start(epochMs);
 }
 

@@ -64,6 +64,9 @@ public:
     void Sleep(double seconds);
     // Quits and starts again on the same data folder, that much later.
     void Restart(double seconds);
+    // The same, but as `kill -9` would end the run: the device's files stay as they are on disk now, and nothing more
+    // reaches the backend.
+    void Kill(double seconds);
     // Whether the game itself has asked to end; no time passes after that.
     bool HasQuit() const;
     // Starts GL when it is first asked for.

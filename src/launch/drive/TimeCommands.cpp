@@ -25,5 +25,10 @@ const Command restart("restart", [](Driver& driver, Words& words) -> Json {
     return {};
 });
 
+const Command kill("kill", [](Driver& driver, Words& words) -> Json {
+    driver.Kill(words.AtEnd() ? 0 : OnlySeconds(words));
+    return {};
+});
+
 }  // namespace
 }  // namespace launch
