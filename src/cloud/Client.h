@@ -111,7 +111,8 @@ private:
     void SetAsideKept();
     // Whether this run has written since what an earlier run left of that target, so that it is newer.
     bool IsOvertaken(const KeptWrite& leftover) const;
-    // Whether the file holds a write that no longer waits and that one written since would see undone at the next start.
+    // Whether the file holds a write that no longer waits and that one written since would see undone at the next
+    // start.
     bool FileUndoesWhatFollowed(const std::vector<KeptWrite>& waiting) const;
     // All that waits: what an earlier run left and this one has not overtaken, then the queue.
     std::vector<KeptWrite> AllKept() const;

@@ -94,7 +94,9 @@ Driver::~Driver() = default;
 void Driver::Start(double epochMs) {
     auto real = backend ? std::make_unique<EmbeddedTransport>(*backend, EmbeddedTransport::Thread::Caller)
                         : cloud::MakeHttpsTransport(options.server, options.caFile);
-    game = std::make_unique<GameInstance>(options, std::make_unique<SimulatedNetwork>(std::move(real), network));
+    GameOptions onDevice = options;
+    if (!device.empty()) onDevice.data /= std::filesystem::path("devices") / device;
+    game = std::make_unique<GameInstance>(onDevice, std::make_unique<SimulatedNetwork>(std::move(real), network));
     Time::SetVirtualCalendar(epochMs);
     Screen::SetSize(options.size);
     game::BootOptions::skipTutorial = options.skipTutorial;
@@ -108,22 +110,32 @@ void Driver::Quit() {
 }
 
 void Driver::Restart(double seconds) {
-    const double epochMs = Time::CalendarMs() + seconds * 1000;
-    options.size = Screen::Size();
-    Quit();
-    Start(epochMs);
+    StartAgain(seconds, [this] { Quit(); });
 }
 
 void Driver::Kill(double seconds) {
+    StartAgain(seconds, [this] {
+        const std::filesystem::path folder = Application::DataFolder();
+        const Files onDisk = FilesIn(folder);
+        // The game ends as it would on quitting, and whatever that writes or sends never happened.
+        const bool up = std::exchange(network.up, false);
+        Quit();
+        network.up = up;
+        PutBack(folder, onDisk);
+    });
+}
+
+void Driver::SwitchDevice(const std::string& name) {
+    StartAgain(0, [&] {
+        Quit();
+        device = name;
+    });
+}
+
+void Driver::StartAgain(double seconds, const std::function<void()>& end) {
     const double epochMs = Time::CalendarMs() + seconds * 1000;
     options.size = Screen::Size();
-    const std::filesystem::path folder = Application::DataFolder();
-    const Files onDisk = FilesIn(folder);
-    // The game ends as it would on quitting, and whatever that writes or sends never happened.
-    const bool up = std::exchange(network.up, false);
-    Quit();
-    network.up = up;
-    PutBack(folder, onDisk);
+    end();
     Start(epochMs);
 }
 
