@@ -34,8 +34,8 @@ enum class Mishap { Failure, DoubleTap, Escape, Quit, Midnight };
 
 class ClaimPlay : public SignedInTest {
 protected:
-    void StartAgain() {
-        Do("restart");
+    void StartAgain(double later = 0) {
+        Do(fmt::format("restart {}", later));
         Do("until scene Main");
         Settle();
         driver.Wait(2);
@@ -191,11 +191,7 @@ TEST_F(AttendanceTest, AClaimRefusedForGoodIsForgottenAndTheNextDayIsTheOnlyOneC
     EXPECT_EQ(before["Crystal"], 10);
 
     // It is not made again, under its id, for the day that follows.
-    Do("restart 86400");
-    Do("until scene Main");
-    Settle();
-    driver.Wait(2);
-    if (!Do("screen")["popups"].empty()) Do("key Escape");
+    StartAgain(86400);
     GoTo(claims[4]);
     Do("tap buttonSecondReward");
     Settle();
