@@ -45,15 +45,19 @@ Files FilesIn(const std::filesystem::path& folder) {
     return files;
 }
 
-// Only what changed is touched, so that the embedded backend's files beside them stay as the backend holds them.
+// Only what changed is touched. Nothing reaches the embedded backend meanwhile, so its files beside the game's stay as
+// it holds them.
 void PutBack(const std::filesystem::path& folder, const Files& files) {
     const Files now = FilesIn(folder);
     for (const auto& [path, text] : now) {
         if (!files.contains(path)) std::filesystem::remove(path);
     }
     for (const auto& [path, text] : files) {
-        if (const auto found = now.find(path); found == now.end() || found->second != text)
+        if (const auto found = now.find(path); found == now.end() || found->second != text) {
             std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+            std::filesystem::permissions(path,
+                                         std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        }
     }
 }
 
