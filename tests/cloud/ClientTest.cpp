@@ -330,7 +330,8 @@ TEST_F(ClientTest, AFileThatTheDeviceHasNoRoomToRewriteNeverSendsAgainWhatLaterS
         peer.Answer(2);
         client->database.Put({"db", "RewardData/u"}, "[1]", {});
         peer.Answer(3, {500});
-        ASSERT_EQ(peer.stored[record], "333");
+        // Stored, while the file that could not follow still holds the first.
+        EXPECT_EQ(peer.stored[record], "333");
         restart(killed);
         EXPECT_EQ(peer.stored[record], "333");
         EXPECT_FALSE(Client::HasUnsent());
