@@ -69,7 +69,7 @@ TEST_F(DriverTest, PauseSeesTheOldTimeAndResumeTheNew) {
 }
 
 TEST_F(DriverTest, AKillEndsTheRunWithNothingOfQuitting) {
-    const auto sessionsEnded = [] {
+    const auto endsLogged = [] {
         std::ifstream log(Application::DataFolder() / "analytics.jsonl");
         int ended = 0;
         for (std::string line; std::getline(log, line);) ended += line.find("\"ses_end\"") != line.npos;
@@ -78,7 +78,7 @@ TEST_F(DriverTest, AKillEndsTheRunWithNothingOfQuitting) {
     SignIn();
     for (const std::string end : {"restart", "kill"}) {
         const int coins = game::Player().Coin;
-        const int ended = sessionsEnded();
+        const int ended = endsLogged();
         // A save that the device has no room to keep waits in memory for its next try, which quitting makes at once.
         Do("disk full");
         Do("net fail PUT /db/unique-static-a/UserData");
@@ -91,7 +91,7 @@ TEST_F(DriverTest, AKillEndsTheRunWithNothingOfQuitting) {
         Settle();
         const bool quit = end == "restart";
         EXPECT_EQ(StoredPlayer()["Coin"], quit ? coins + 1 : coins) << end;
-        EXPECT_EQ(sessionsEnded(), ended + quit) << end;
+        EXPECT_EQ(endsLogged(), ended + quit) << end;
     }
 }
 
