@@ -60,12 +60,9 @@ Client::Client(std::unique_ptr<Transport> transport, std::filesystem::path keptF
     : transport(std::move(transport)), keptFile(std::move(keptFile)) {
     if (current) throw std::logic_error("there is a cloud client already");
     current = this;
+    if (!this->keptFile.empty()) inFile = ReadKeptWrites(this->keptFile);
     keptChanged = !unkept.empty();
-    if (keptChanged) {
-        leftovers = std::move(unkept);
-    } else if (!this->keptFile.empty()) {
-        leftovers = ReadKeptWrites(this->keptFile);
-    }
+    leftovers = keptChanged ? std::move(unkept) : inFile;
 }
 
 Client::~Client() {
@@ -121,17 +118,16 @@ void Client::SendInOrder(Request request, OnResponse done) {
 void Client::Write(Request request, OnResponse done, bool keep) {
     const auto call = std::make_shared<Call>(Call{std::move(request), std::move(done), true, keep, accounts.uid});
     if (!keep) return Enqueue(call);
+    writtenThisRun.insert(call->request.target);
+    writtenSinceFile.insert(call->request.target);
+    const bool changed = keptChanged;
+    TakePlaceOfWaiting(*call);
     std::vector<KeptWrite> writes = AllKept();
     writes.push_back({call->request.target, call->request.body, call->account});
     const bool kept = Keep(writes);
-    writtenThisRun.insert(call->request.target);
-    // The file holds it already, and needs writing again only for the writes whose place it takes; without room it is
-    // tried again in a while.
-    const bool changed = keptChanged;
-    const size_t queued = queue.size();
-    TakePlaceOfWaiting(*call);
     Enqueue(call);
-    keptChanged = changed || (kept && queue.size() != queued + 1);
+    // The file holds all that waits, or is tried again in a while.
+    keptChanged = changed && !kept;
 }
 
 std::shared_ptr<void> Client::Watch(Request request, Transport::OnValue onValue, OnResponse onEnd) {
@@ -164,9 +160,7 @@ void Client::SendLeftovers(const KeptCheck& isOwn) {
             strange.push_back(std::move(write));
             continue;
         }
-        const bool overtaken =
-            std::ranges::any_of(writtenThisRun, [&](const auto& at) { return Overlap(at, write.target); });
-        if (overtaken) continue;
+        if (IsOvertaken(write)) continue;
         Enqueue(std::make_shared<Call>(Call{
             {"PUT", std::move(write.target), {}, std::move(write.body)}, {}, true, true, std::move(write.account)}));
     }
@@ -180,10 +174,7 @@ void Client::DropLeftovers() {
 }
 
 void Client::SetAsideKept() {
-    // Whatever this run has written since is newer than what an earlier run left of it.
-    std::erase_if(leftovers, [&](const KeptWrite& write) {
-        return std::ranges::any_of(writtenThisRun, [&](const auto& at) { return Overlap(at, write.target); });
-    });
+    std::erase_if(leftovers, [&](const KeptWrite& write) { return IsOvertaken(write); });
     writtenThisRun.clear();
     const bool frontInFlight = !queue.empty() && !resendAt;
     std::erase_if(queue, [&](const std::shared_ptr<Call>& call) {
@@ -265,10 +256,11 @@ void Client::Finish(Attempt& attempt, const Response& response) {
         if (response.status == Response::SignedInElsewhere) signedInElsewhere.Raise();
         if (call->done) engine::Guard([&] { call->done(response); });
     }
-    // Only now, so that what follows a sign-in carries its token.
+    // Only now, so that what follows a sign-in carries its token; and the file first, so that no later write of the
+    // same target is sent while it still holds this one.
     if (!queue.empty() && queue.front() == call) {
         queue.pop_front();
-        keptChanged |= call->kept;
+        if (call->kept) SaveKept();
         if (!queue.empty()) Next();
     }
 }
@@ -313,8 +305,21 @@ void Client::Authorize(Request& request) const {
     if (accounts.IsSignedIn()) request.headers.emplace_back("Authorization", "Bearer " + accounts.token);
 }
 
+bool Client::IsOvertaken(const KeptWrite& leftover) const {
+    return std::ranges::any_of(writtenThisRun, [&](const auto& at) { return Overlap(at, leftover.target); });
+}
+
+bool Client::FileUndoesWhatFollowed(const std::vector<KeptWrite>& waiting) const {
+    return std::ranges::any_of(inFile, [&](const KeptWrite& write) {
+        return std::ranges::find(waiting, write) == waiting.end() &&
+               std::ranges::any_of(writtenSinceFile, [&](const auto& at) { return Overlap(at, write.target); });
+    });
+}
+
 std::vector<KeptWrite> Client::AllKept() const {
-    std::vector<KeptWrite> writes = leftovers;
+    std::vector<KeptWrite> writes;
+    std::ranges::remove_copy_if(leftovers, std::back_inserter(writes),
+                                [&](const KeptWrite& write) { return IsOvertaken(write); });
     for (const auto& call : queue) {
         if (call->kept) writes.push_back({call->request.target, call->request.body, call->account});
     }
@@ -326,14 +331,22 @@ void Client::SaveKept() {
     Keep(AllKept());
 }
 
-// A full disk may leave an older list, whose writes the next boot judges as it would have judged them in any case; what
-// memory holds beyond it is still sent, and goes into the file once there is room.
+// A full disk may leave an older list. It stays as long as the next boot may still send all of it: what memory holds
+// beyond it is sent all the same, and goes into the file once there is room. Once it holds a write that a later one
+// has followed and that no longer waits, sending it at the next start would undo what was sent since, so the file
+// goes, which takes no room; the unrelated writes beside it are then only sent, like everything else without room.
 bool Client::Keep(const std::vector<KeptWrite>& writes) {
     if (keptFile.empty() || WriteKeptWrites(keptFile, writes)) {
+        inFile = writes;
+        writtenSinceFile.clear();
         keepAgainAt.reset();
         // Removing the file takes no room, so it says nothing of whether there is any.
         if (!writes.empty()) outOfRoom = false;
         return true;
+    }
+    if (FileUndoesWhatFollowed(writes) && WriteKeptWrites(keptFile, {})) {
+        engine::Log::Warning("{} held writes that later ones have followed, and was removed", keptFile.string());
+        inFile.clear();
     }
     keepAgainAt = Time::Now(Timebase::Real) + KeepAgainDelay;
     if (!std::exchange(outOfRoom, true)) {

@@ -113,6 +113,12 @@ private:
     // Before a sign-in, which would send them with another token: what waits goes back into the file, to be judged
     // when its account signs in again.
     void SetAsideKept();
+    // Whether this run has written since what an earlier run left of that target, so that it is newer.
+    bool IsOvertaken(const KeptWrite& leftover) const;
+    // Whether the file holds a write that no longer waits and that one written since would see undone at the next
+    // start.
+    bool FileUndoesWhatFollowed(const std::vector<KeptWrite>& waiting) const;
+    // All that waits: what an earlier run left and this one has not overtaken, then the queue.
     std::vector<KeptWrite> AllKept() const;
     void SaveKept();
     // False, after saying so once for each time the device runs out of room, when the file could not be written.
@@ -130,6 +136,9 @@ private:
     std::filesystem::path keptFile;
     std::vector<KeptWrite> leftovers;
     std::set<std::string> writtenThisRun;
+    // What the file holds, as far as this run knows, and the targets of the writes made since it was last written.
+    std::vector<KeptWrite> inFile;
+    std::set<std::string> writtenSinceFile;
     bool keptChanged = false;
     // While the file holds less than memory, for want of room.
     std::optional<double> keepAgainAt;

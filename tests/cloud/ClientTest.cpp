@@ -1,6 +1,7 @@
 #include "cloud/Client.h"
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "TempFolder.h"
@@ -29,7 +30,15 @@ struct Peer {
         }
         return "";
     }
-    void Answer(size_t call, const Response& response = {200, "{}"}) { std::exchange(answers.at(call), {})(response); }
+    void Answer(size_t call, const Response& response = {200, "{}"}) {
+        if (response.Ok() && requests.at(call).method == "PUT") stored[requests[call].target] = requests[call].body;
+        std::exchange(answers.at(call), {})(response);
+    }
+    void AnswerAll(const Response& response = {200, "{}"}) {
+        for (size_t call = 0; call < answers.size(); ++call) {
+            if (answers[call]) Answer(call, response);
+        }
+    }
 
     std::vector<std::string> Bodies() const {
         std::vector<std::string> bodies;
@@ -40,6 +49,8 @@ struct Peer {
     std::vector<Request> requests;
     std::vector<Transport::OnResponse> answers;
     std::vector<Stream> streams;
+    // What the store holds of each target.
+    std::map<std::string, std::string> stored;
     bool answersByItself = false;
     Response usualAnswer{200, "{}"};
     bool reachable = true;
@@ -58,9 +69,7 @@ struct FakeTransport : Transport {
         return handle;
     }
     void Poll() override {
-        for (size_t call = 0; peer.answersByItself && call < peer.answers.size(); ++call) {
-            if (peer.answers[call]) peer.Answer(call, peer.usualAnswer);
-        }
+        if (peer.answersByItself) peer.AnswerAll(peer.usualAnswer);
     }
     bool IsBusy() const override { return false; }
     bool IsReachable() const override { return peer.reachable; }
@@ -279,6 +288,63 @@ TEST_F(ClientTest, AWriteThatTheDeviceHasNoRoomToKeepIsSentAllTheSameAndGoesInto
     client->database.Put({"db", "d"}, "4", note);
     engine::SetDeviceFull(false);
     EXPECT_EQ(toldFull, 2);
+}
+
+// At the next start, the file may speak only for writes that nothing sent since has undone: those that still wait, and
+// those stored that nothing has overtaken.
+TEST_F(ClientTest, AFileThatTheDeviceHasNoRoomToRewriteNeverSendsAgainWhatLaterStoredWritesReplaced) {
+    const TempFolder folder;
+    const auto file = folder.path / "unsent.json";
+    const std::string record = "/db/db/UserData/u";
+    const auto restart = [&](bool killed) {
+        peer.usualAnswer = {500};
+        peer.answersByItself = true;
+        // A kill leaves the file as it is, with no last try and no closing save.
+        const auto left = folder.path / "left.json";
+        if (killed && std::filesystem::exists(file)) std::filesystem::copy_file(file, left);
+        client.reset();
+        engine::SetDeviceFull(false);
+        if (killed) std::filesystem::remove(file);
+        if (killed && std::filesystem::exists(left)) std::filesystem::rename(left, file);
+        peer.answersByItself = false;
+        client.emplace(std::make_unique<FakeTransport>(peer), file);
+        client->SendLeftovers([](const KeptWrite&) { return true; });
+        peer.AnswerAll();
+    };
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "quit");
+        client.reset();
+        std::filesystem::remove(file);
+        client.emplace(std::make_unique<FakeTransport>(peer), file);
+        peer.requests.clear();
+        peer.answers.clear();
+        peer.stored.clear();
+
+        client->database.Put({"db", "UserData/u"}, "111", {});
+        peer.Answer(0, {500});
+        engine::SetDeviceFull(true);
+        client->database.Put({"db", "UserData/u"}, "222", {});
+        World::Run(Client::FirstResendDelay + 0.1f);
+        peer.Answer(1);
+        client->database.Put({"db", "UserData/u"}, "333", {});
+        peer.Answer(2);
+        client->database.Put({"db", "RewardData/u"}, "[1]", {});
+        peer.Answer(3, {500});
+        // Stored, while the file that could not follow still holds the first.
+        EXPECT_EQ(peer.stored[record], "333");
+        restart(killed);
+        EXPECT_EQ(peer.stored[record], "333");
+        EXPECT_FALSE(Client::HasUnsent());
+
+        // A stored write that nothing has overtaken undoes nothing, so the unrelated one beside it stays kept.
+        client->database.Put({"db", "UserData/u"}, "444", {});
+        client->database.Put({"db", "RewardData/u"}, "[2]", {});
+        engine::SetDeviceFull(true);
+        peer.Answer(peer.requests.size() - 1);
+        peer.Answer(peer.requests.size() - 1, {500});
+        restart(killed);
+        EXPECT_EQ(peer.stored, (std::map<std::string, std::string>{{record, "444"}, {"/db/db/RewardData/u", "[2]"}}));
+    }
 }
 
 TEST_F(ClientTest, AKeptWriteThatAnEndedSignInCannotSendWaitsForItsAccountsNextSignIn) {

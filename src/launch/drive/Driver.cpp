@@ -1,6 +1,8 @@
 #include "launch/drive/Driver.h"
 
+#include <fstream>
 #include <iostream>
+#include <map>
 #include <thread>
 
 #include "backend/Backend.h"
@@ -29,6 +31,34 @@ constexpr auto ServerGrace = 4s;
 
 int StepsIn(double seconds) {
     return static_cast<int>(std::lround(seconds * Time::StepsPerSecond));
+}
+
+using Files = std::map<std::filesystem::path, std::string>;
+
+Files FilesIn(const std::filesystem::path& folder) {
+    Files files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream stream(entry.path(), std::ios::binary);
+        files[entry.path()] = std::string(std::istreambuf_iterator<char>(stream), {});
+    }
+    return files;
+}
+
+// Only what changed is touched. Nothing reaches the embedded backend meanwhile, so its files beside the game's stay as
+// it holds them.
+void PutBack(const std::filesystem::path& folder, const Files& files) {
+    const Files now = FilesIn(folder);
+    for (const auto& [path, text] : now) {
+        if (!files.contains(path)) std::filesystem::remove(path);
+    }
+    for (const auto& [path, text] : files) {
+        if (const auto found = now.find(path); found == now.end() || found->second != text) {
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+            std::filesystem::permissions(path,
+                                         std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        }
+    }
 }
 
 }  // namespace
@@ -68,7 +98,9 @@ Driver::~Driver() = default;
 void Driver::Start(double epochMs, GameInstance::Unkept unkept) {
     auto real = backend ? std::make_unique<EmbeddedTransport>(*backend, EmbeddedTransport::Thread::Caller)
                         : cloud::MakeHttpsTransport(options.server, options.caFile);
-    game = std::make_unique<GameInstance>(options, std::make_unique<SimulatedNetwork>(std::move(real), network),
+    GameOptions onDevice = options;
+    if (!device.empty()) onDevice.data /= std::filesystem::path("devices") / device;
+    game = std::make_unique<GameInstance>(onDevice, std::make_unique<SimulatedNetwork>(std::move(real), network),
                                           std::move(unkept));
     Time::SetVirtualCalendar(epochMs);
     Screen::SetSize(options.size);
@@ -83,12 +115,37 @@ void Driver::Quit() {
 }
 
 void Driver::Restart(double seconds) {
-    Replace(Time::CalendarMs() + seconds * 1000, {});
+    Replace(seconds, [this] {
+        Quit();
+        return GameInstance::Unkept{};
+    });
 }
 
-void Driver::Replace(double epochMs, GameInstance::Unkept unkept) {
+void Driver::Kill(double seconds) {
+    Replace(seconds, [this] {
+        const std::filesystem::path folder = Application::DataFolder();
+        const Files onDisk = FilesIn(folder);
+        // The game ends as it would on quitting, and whatever that writes or sends never happened.
+        const bool up = std::exchange(network.up, false);
+        Quit();
+        network.up = up;
+        PutBack(folder, onDisk);
+        return GameInstance::Unkept{};
+    });
+}
+
+void Driver::SwitchDevice(const std::string& name) {
+    Replace(0, [&] {
+        Quit();
+        device = name;
+        return GameInstance::Unkept{};
+    });
+}
+
+void Driver::Replace(double seconds, const std::function<GameInstance::Unkept()>& end) {
+    const double epochMs = Time::CalendarMs() + seconds * 1000;
     options.size = Screen::Size();
-    Quit();
+    GameInstance::Unkept unkept = end();
     Start(epochMs, std::move(unkept));
 }
 
@@ -136,7 +193,13 @@ void Driver::Step(int steps) {
             std::this_thread::sleep_until(started + stepsTaken * std::chrono::duration<double>(Time::Step));
         World::Step();
         FrameTimer::AfterStep();
-        if (Application::WantsToStartAgain()) Replace(Time::CalendarMs(), game->EndForNewStart());
+        if (Application::WantsToStartAgain()) {
+            Replace(0, [this] {
+                GameInstance::Unkept unkept = game->EndForNewStart();
+                Quit();
+                return unkept;
+            });
+        }
     }
 }
 

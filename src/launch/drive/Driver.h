@@ -63,6 +63,12 @@ public:
     void Sleep(double seconds);
     // Quits and starts again on the same data folder, that much later.
     void Restart(double seconds);
+    // The same, but as `kill -9` would end the run: the device's files stay as they are on disk now, and nothing more
+    // reaches the backend.
+    void Kill(double seconds);
+    // Quits and starts again as the device of that name, on the same backend: a data folder of its own in the first
+    // device's. An empty name is the first device.
+    void SwitchDevice(const std::string& name);
     // Whether the game itself has asked to end; no time passes after that.
     bool HasQuit() const;
     // Starts GL when it is first asked for.
@@ -77,10 +83,11 @@ private:
     struct TemporaryFolder;
 
     void Start(double epochMs, GameInstance::Unkept unkept = {});
-    // In place of the run that has ended, at that moment.
-    void Replace(double epochMs, GameInstance::Unkept unkept);
+    // Ends the run with `end`, and starts again that much later with what the ended run hands over.
+    void Replace(double seconds, const std::function<GameInstance::Unkept()>& end);
 
     DriverOptions options;
+    std::string device;
     std::unique_ptr<TemporaryFolder> temporary;
     std::unique_ptr<backend::Backend> backend;
     std::unique_ptr<engine::Renderer> renderer;

@@ -1,4 +1,4 @@
-// Letting time pass: with the game running, asleep or closed.
+// Letting time pass: with the game running, asleep or closed, and starting again on this device or another.
 #include "launch/drive/Command.h"
 
 namespace launch {
@@ -22,6 +22,18 @@ const Command away("away", [](Driver& driver, Words& words) -> Json {
 
 const Command restart("restart", [](Driver& driver, Words& words) -> Json {
     driver.Restart(words.AtEnd() ? 0 : OnlySeconds(words));
+    return {};
+});
+
+const Command kill("kill", [](Driver& driver, Words& words) -> Json {
+    driver.Kill(words.AtEnd() ? 0 : OnlySeconds(words));
+    return {};
+});
+
+const Command device("device", [](Driver& driver, Words& words) -> Json {
+    const std::string name = words.AtEnd() ? "" : words.Word("NAME");
+    words.End();
+    driver.SwitchDevice(name);
     return {};
 });
 

@@ -68,6 +68,33 @@ TEST_F(DriverTest, PauseSeesTheOldTimeAndResumeTheNew) {
     EXPECT_NEAR(Time::CalendarMs() - start, 4'000'000, 100);
 }
 
+TEST_F(DriverTest, AKillEndsTheRunWithNothingOfQuitting) {
+    const auto endsLogged = [] {
+        std::ifstream log(Application::DataFolder() / "analytics.jsonl");
+        int ended = 0;
+        for (std::string line; std::getline(log, line);) ended += line.find("\"ses_end\"") != line.npos;
+        return ended;
+    };
+    SignIn();
+    for (const std::string end : {"restart", "kill"}) {
+        const int coins = game::Player().Coin;
+        const int ended = endsLogged();
+        // A save that the device has no room to keep waits in memory for its next try, which quitting makes at once.
+        Do("disk full");
+        Do("net fail PUT /db/unique-static-a/UserData");
+        game::Player().Coin = coins + 1;
+        game::Player().UploadData();
+        driver.Wait(0.2);
+        Do(end);
+        Do("disk free");
+        Do("until scene Main");
+        Settle();
+        const bool quit = end == "restart";
+        EXPECT_EQ(StoredPlayer()["Coin"], quit ? coins + 1 : coins) << end;
+        EXPECT_EQ(endsLogged(), ended + quit) << end;
+    }
+}
+
 TEST(DriverRuns, RepeatExactlyAndKeepFaultsAcrossRestarts) {
     const auto play = [] {
         launch::Driver driver;

@@ -3,6 +3,7 @@
 #include "engine/device/Settings.h"
 #include "game/GameTest.h"
 #include "game/app/network/DailyRewardRequests.h"
+#include "game/app/network/NetworkManager.h"
 
 using namespace game;
 
@@ -33,8 +34,8 @@ enum class Mishap { Failure, DoubleTap, Escape, Quit, Midnight };
 
 class ClaimPlay : public SignedInTest {
 protected:
-    void StartAgain() {
-        Do("restart");
+    void StartAgain(double later = 0) {
+        Do(fmt::format("restart {}", later));
         Do("until scene Main");
         Settle();
         driver.Wait(2);
@@ -173,6 +174,30 @@ TEST_F(AttendanceTest, ACalendarThatLandsWhileAClaimIsUnansweredKeepsTheClaim) {
     Do("until scene Main");
     Settle();
     EXPECT_EQ(StoredPlayer()["Coin"], 300);
+}
+
+TEST_F(AttendanceTest, AClaimRefusedForGoodIsForgottenAndTheNextDayIsTheOnlyOneClaimed) {
+    Do(R"(patch {"Coin": 0})");
+    StartAgain();
+    GoTo(claims[4]);
+    // Another claim of today, under an id of its own, as another device of the account would make it meanwhile.
+    NetworkManager& network = *NetworkManager::instance;
+    network.AddTask(DailyRewardReceiveRequest(*network.DailyRewardDataList[network.DailyRewardIndex], 1).SendRequest());
+    Settle();
+    Do("tap buttonFirstReward");
+    Do("until popup IAPRequestFail");
+    Settle();
+    const launch::Json before = StoredPlayer();
+    EXPECT_EQ(before["Crystal"], 10);
+
+    // It is not made again, under its id, for the day that follows.
+    StartAgain(86400);
+    GoTo(claims[4]);
+    Do("tap buttonSecondReward");
+    Settle();
+    EXPECT_EQ(StoredPlayer()["Coin"], 0);
+    EXPECT_EQ(StoredPlayer()["CardData"], before["CardData"]);
+    EXPECT_EQ(StoredPlayer()["Wing"], before["Wing"].get<int>() + 3);
 }
 
 TEST_F(AttendanceTest, AClaimKeptInAFormThatCannotBeReadIsForgottenAndTodaysCanBeMade) {

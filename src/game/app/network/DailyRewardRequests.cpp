@@ -145,7 +145,7 @@ void DailyRewardReceiveRequest::SettlePendingClaim(int claimedDays) {
     const auto pending = Pending();
     // A calendar asked for before the server had it says nothing of it; its answer, or its failure, settles it.
     if (!pending || NetworkManager::instance->DailyClaimsInFlight.contains(pending->id)) return;
-    if (Player().DailyRewardClaim == pending->id) {
+    if (Player().HoldsDailyRewardClaim(pending->id)) {
         // Its grant is in the record; the claim is forgotten once that is surely stored.
         Player().UploadData([id = pending->id] { Forget(id); });
         return;
@@ -167,20 +167,27 @@ Task DailyRewardReceiveRequest::Claim(const std::string& id, int day) const {
     const auto onAnswer = [id, claimed = type, day, landed](const std::string& text) {
         landed();
         IAPResponse grant = IAPResponse::FromJSON(text);
-        // An answer that came twice, or a claim whose grant has reached the record already.
-        if (Player().DailyRewardClaim == id) return;
+        // An answer that came twice, or a claim whose grant has reached the record already, though later claims may
+        // have followed it there.
+        if (Player().HoldsDailyRewardClaim(id)) return;
         grant.IsSummary = claimed == RewardType::Card;
         grant.ShowPopupOnReceive = claimed == RewardType::Card || claimed == RewardType::Item;
         Log::Info("일일 보상 획득 성공");
         // The grant and the mark that it was given are saved together; an earlier day's claim leaves today's open.
         const auto mark = [id, isToday = day == Today()] {
-            Player().DailyRewardClaim = id;
+            Player().MarkDailyRewardClaim(id);
             if (isToday) Player().ReceivedDailyReward = true;
         };
         RewardOpenDataManager::instance->PlayItemPayAnimation(grant, mark, [id] { Forget(id); });
     };
+    // Asking again would be refused as well, and would hold back the claims of the days after it.
+    const auto refused = [id, landed](const std::string& error) {
+        landed();
+        Log::Error("the daily claim {} is refused for good, and forgotten: {}", id, error);
+        Forget(id);
+    };
     return Send(
-        "/api/v1/reward/daily/get", Failure::Shown, onAnswer, [landed](const std::string&) { landed(); }, id);
+        "/api/v1/reward/daily/get", Failure::Shown, onAnswer, [landed](const std::string&) { landed(); }, id, refused);
 }
 
 void DailyRewardReceiveRequest::List(Fields& field) {

@@ -14,6 +14,9 @@ namespace game {
 namespace {
 
 constexpr int superHeadClassLevel = 7;
+// As many claims as the server answers again, counting the latest: a device that still keeps an older one gets a new
+// answer for it, or a refusal, and not the grant that this record holds.
+constexpr size_t dailyClaimsRemembered = 32;
 // Long enough ago that every daily gift is waiting.
 constexpr double longAgo = 1e11;
 
@@ -118,6 +121,18 @@ bool UserData::HasOpenedRankBox(int rank, bool premium) const {
     return std::ranges::count(premium ? OpenedPremiumRankBoxes : OpenedRankBoxes, rank) > 0;
 }
 
+bool UserData::HoldsDailyRewardClaim(const std::string& id) const {
+    return DailyRewardClaim == id || std::ranges::count(EarlierDailyRewardClaims, id) > 0;
+}
+
+void UserData::MarkDailyRewardClaim(const std::string& id) {
+    if (HoldsDailyRewardClaim(id)) return;
+    if (!DailyRewardClaim.empty()) EarlierDailyRewardClaims.insert(EarlierDailyRewardClaims.begin(), DailyRewardClaim);
+    if (EarlierDailyRewardClaims.size() >= dailyClaimsRemembered)
+        EarlierDailyRewardClaims.resize(dailyClaimsRemembered - 1);
+    DailyRewardClaim = id;
+}
+
 void UserData::StampLogin() {
     LastLoginTimeStamp = Util::TimeStampText(Util::GetCurrentTimeStamp());
     LastLoginTimeStamp2 = Util::LoginDateText(Util::GetCurrentDateTime());
@@ -192,6 +207,7 @@ void UserData::List(Fields& field) {
     Later(field, "MedalReport", MedalReport);
     Later(field, "OwedItemsAdoptedFrom", OwedItemsAdoptedFrom);
     Later(field, "DailyRewardClaim", DailyRewardClaim);
+    Later(field, "EarlierDailyRewardClaims", EarlierDailyRewardClaims);
     Later(field, "OpenedRankBoxes", OpenedRankBoxes);
     Later(field, "OpenedPremiumRankBoxes", OpenedPremiumRankBoxes);
     Later(field, "WingPayTimeStamp", WingPayTimeStamp);

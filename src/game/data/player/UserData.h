@@ -44,6 +44,11 @@ public:
     std::vector<int>& OpenedRankBoxesOf(bool premium) { return premium ? OpenedPremiumRankBoxes : OpenedRankBoxes; }
     bool HasOpenedRankBox(int rank, bool premium) const;
 
+    // Whether the grant of the attendance claim made under that request id is in this record. A later claim makes the
+    // latest; the ones before it are remembered for as long as the server answers them again.
+    bool HoldsDailyRewardClaim(const std::string& id) const;
+    void MarkDailyRewardClaim(const std::string& id);
+
     // Sets both last-login stamps to now.
     void StampLogin();
     // Gives each collectable head that has none a card, not owned.
@@ -118,8 +123,10 @@ public:
     game::MedalReport MedalReport;
     // The devices whose owed run items, kept there by an older game, have been moved into this record.
     std::vector<std::string> OwedItemsAdoptedFrom;
-    // The request id of the last attendance claim whose grant this record holds.
+    // The request id of the last attendance claim whose grant this record holds, and those of the claims before it,
+    // the latest first.
     std::string DailyRewardClaim;
+    std::vector<std::string> EarlierDailyRewardClaims;
     // The ranks whose reward box has been opened. These say so together with the grant; the box lists follow them.
     std::vector<int> OpenedRankBoxes;
     std::vector<int> OpenedPremiumRankBoxes;
