@@ -185,7 +185,7 @@ TEST_F(AttendanceTest, AClaimRefusedForGoodIsForgottenAndTheNextDayIsTheOnlyOneC
     network.AddTask(DailyRewardReceiveRequest(*network.DailyRewardDataList[network.DailyRewardIndex], 1).SendRequest());
     Settle();
     Do("tap buttonFirstReward");
-    Do("until popup IAPRequestFail");
+    Do("until popup IAPRequestRefused");
     Settle();
     const launch::Json before = StoredPlayer();
     EXPECT_EQ(before["Crystal"], 10);
