@@ -348,7 +348,8 @@ void Monkey::Misfortune() {
     const double absences[] = {1, 40, 700, 4000, std::max(0.0, untilMidnight - 3), untilMidnight + 1, day, 9 * day};
     const double absence = absences[Below(std::size(absences))];
     switch (Below(12)) {
-        case 0: return Do(fmt::format("restart {:.0f}", absence));
+        // A kill leaves the device's files as they are, with nothing of quitting.
+        case 0: return Do(fmt::format("{} {:.0f}", Chance(0.5) ? "restart" : "kill", absence));
         case 1:
         case 2:
         case 3: return Do(fmt::format("away {:.0f}", absence));
@@ -412,7 +413,7 @@ void Monkey::Do(const std::string& command) {
     const int64_t before = driver.StepsTaken();
     driver.Do(command);
     now += static_cast<double>(driver.StepsTaken() - before) / Time::StepsPerSecond;
-    if (verb == "restart") placesSinceHome.clear();
+    if (verb == "restart" || verb == "kill") placesSinceHome.clear();
 }
 
 bool Monkey::Chance(double probability) {
