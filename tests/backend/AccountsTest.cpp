@@ -302,6 +302,9 @@ std::int64_t ResidentBytes() {
 
 // Tries at new names from new /64s are answered at once, and each would leave its name and its address behind.
 TEST_P(Accounts, TriesAtNamesThatDoNotExistLeaveTheLimitsBounded) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer holds freed memory back, so the resident size says nothing of the tables";
+#endif
     std::atomic<int> attempts = 0;
     const auto tries = [&](int count) {
         std::vector<std::jthread> triers;
