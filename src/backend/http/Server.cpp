@@ -182,6 +182,10 @@ private:
     }
 
     struct Handshake {
+        // Made in its place in the list, since the count it holds cannot move.
+        Handshake(std::weak_ptr<Channel> channel, std::chrono::steady_clock::time_point accepted)
+            : channel(std::move(channel)), accepted(accepted) {}
+
         std::weak_ptr<Channel> channel;
         std::chrono::steady_clock::time_point accepted;
         // The bytes that the caller has sent, as its channel last read them.
