@@ -18,16 +18,21 @@ std::vector<KeptWrite> Parse(const std::string& text) {
     std::vector<KeptWrite> writes;
     const json stored = json::parse(text);
     for (const json& write : stored.at("writes")) {
-        writes.push_back(
-            {write.at("target").get<std::string>(), write.at("body").get<std::string>(), write.value("account", "")});
+        KeptWrite& kept = writes.emplace_back(KeptWrite{
+            write.at("target").get<std::string>(), write.at("body").get<std::string>(), write.value("account", "")});
+        if (const auto stamp = write.find("stamp"); stamp != write.end())
+            kept.stamp = {stamp->at(0).get<std::int64_t>(), stamp->at(1).get<std::int64_t>()};
     }
     return writes;
 }
 
 std::string Dump(const std::vector<KeptWrite>& writes) {
     json list = json::array();
-    for (const KeptWrite& write : writes)
-        list.push_back({{"target", write.target}, {"body", write.body}, {"account", write.account}});
+    for (const KeptWrite& write : writes) {
+        json& kept =
+            list.emplace_back(json{{"target", write.target}, {"body", write.body}, {"account", write.account}});
+        if (write.stamp.IsSet()) kept["stamp"] = {write.stamp.signIn, write.stamp.write};
+    }
     return json{{"writes", list}}.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 

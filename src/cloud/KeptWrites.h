@@ -2,11 +2,24 @@
 // it: a crash, a kill or a quit without network.
 #pragma once
 
+#include <compare>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace cloud {
+
+// Where a write stands among all the writes of its account: the sign-in that made it, as the backend numbers them, and
+// its place among that sign-in's writes. Only one sign-in of an account may write at a time, so these order every write
+// that the account's devices make. None, for a write that an older game kept.
+struct WriteStamp {
+    std::int64_t signIn = 0;
+    std::int64_t write = 0;
+
+    auto operator<=>(const WriteStamp&) const = default;
+    bool IsSet() const { return signIn > 0; }
+};
 
 struct KeptWrite {
     // As on the wire.
@@ -14,6 +27,7 @@ struct KeptWrite {
     std::string body;
     // The id of the account that made it, which alone may send it. Empty for one that an older game kept without it.
     std::string account;
+    WriteStamp stamp;
 
     bool operator==(const KeptWrite&) const = default;
 
