@@ -85,5 +85,73 @@ TEST_P(Watching, NetworksThatFillTheServerMakeRoomForOneThatHoldsLess) {
     EXPECT_EQ(watcher.ReportsUpTo("phone"), (json{nullptr, "phone"}));
 }
 
+// The watches of each figure's networks, each player's from an address, and an account, of its own.
+struct Crowd {
+    int watches;
+    int honest;
+    int strangers;
+};
+constexpr Crowd crowds[] = {{384, 20, 48}, {768, 40, 96}};
+
+std::unique_ptr<Watcher> OpenFrom(const Player& player, const std::string& address) {
+    return std::make_unique<Watcher>(player, player.Record() + "/DeviceID", Headers{{"X-Forwarded-For", address}});
+}
+
+int StillOpen(const std::vector<std::unique_ptr<Watcher>>& watchers) {
+    return static_cast<int>(
+        std::ranges::count_if(watchers, [](const auto& each) { return each->Status() == 200 && !each->Ended(); }));
+}
+
+// Strangers that each hold all that an account may, from networks of their own, fill the server; the players of one
+// network that hold one each are not the ones to give way.
+TEST_P(Watching, AddressesThatHoldManyGiveWayBeforeANetworkOfPlayersWithOneEach) {
+    for (const auto& [watches, honest, strangers] : crowds) {
+        const auto server = Open(watches);
+        std::vector<std::unique_ptr<Watcher>> players;
+        for (int i = 0; i < honest; ++i) {
+            players.push_back(
+                OpenFrom(Player::SignIn(*server, fmt::format("honest {}", i)), fmt::format("198.51.100.{}", i + 1)));
+        }
+        std::vector<std::unique_ptr<Watcher>> flood;
+        for (int i = 0; i < strangers; ++i) {
+            const Player stranger = Player::SignIn(*server, fmt::format("stranger {}", i));
+            for (int each = 0; each < 8; ++each)
+                flood.push_back(OpenFrom(stranger, fmt::format("2001:db8:{:x}::1", i)));
+        }
+        EXPECT_EQ(StillOpen(players), honest) << watches;
+        EXPECT_EQ(StillOpen(flood), watches - honest) << watches;
+        const auto again = OpenFrom(Player::SignIn(*server, "honest again"), "198.51.100.250");
+        EXPECT_EQ(again->Status(), 200) << watches;
+    }
+}
+
+// A stranger with a few accounts and addresses inside a network has filled its share first.
+TEST_P(Watching, ANetworksShareGoesRoundItsAddressesBeforeItsFirstComer) {
+    for (const auto& [watches, honest, strangers] : crowds) {
+        const auto server = Open(watches);
+        const int addresses = watches / 128;
+        const Player stranger = Player::SignIn(*server, "stranger");
+        std::vector<std::unique_ptr<Watcher>> flood;
+        for (int i = 0; i < addresses; ++i) {
+            const Player account = Player::SignIn(*server, fmt::format("stranger {}", i));
+            for (int each = 0; each < 8; ++each) {
+                flood.push_back(OpenFrom(account, fmt::format("198.51.100.{}", 200 + i)));
+            }
+        }
+        ASSERT_EQ(StillOpen(flood), watches / 16);
+        std::vector<std::unique_ptr<Watcher>> players;
+        for (int i = 0; i < honest; ++i) {
+            players.push_back(
+                OpenFrom(Player::SignIn(*server, fmt::format("honest {}", i)), fmt::format("198.51.100.{}", i + 1)));
+        }
+        EXPECT_EQ(StillOpen(players), honest) << watches;
+        // What is left of the share is the stranger's, spread over its addresses.
+        EXPECT_EQ(StillOpen(flood), watches / 16 - honest) << watches;
+        // Nor does it win any back, by trying again from its addresses with an account that holds none.
+        for (int i = 0; i < addresses; ++i) flood.push_back(OpenFrom(stranger, fmt::format("198.51.100.{}", 200 + i)));
+        EXPECT_EQ(StillOpen(players), honest) << watches;
+    }
+}
+
 }  // namespace
 }  // namespace backend::test

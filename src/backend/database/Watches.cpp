@@ -44,7 +44,7 @@ std::shared_ptr<void> Watches::Open(const Caller& caller, const std::string& ori
             const std::lock_guard lock(ended->mutex);
             if (ended->listener) std::exchange(ended->listener, nullptr)(nullptr);
         };
-        watcher->places = {byOrigin.Take(origin), byAccount.Take(caller.uid), byNetwork.Take(NetworkOf(origin), end)};
+        watcher->places = {byOrigin.Take(origin), byAccount.Take(caller.uid), byNetwork.Take(origin, caller.uid, end)};
     }
 
     std::unique_lock lock(mutex);

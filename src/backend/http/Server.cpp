@@ -115,7 +115,7 @@ private:
             const auto end = [weak = std::weak_ptr(channel)] {
                 if (const auto ended = weak.lock()) ended->Drop();
             };
-            places = {connections.Take(origin), byNetwork.Take(NetworkOf(origin), end)};
+            places = {connections.Take(origin), byNetwork.Take(origin, "", end)};
         }
         if (tls) channel->HoldDuringHandshake(HandshakePlaces(origin, channel));
         asio::co_spawn(home, Converse(std::move(channel), address, setting), [places](std::exception_ptr) {});
