@@ -94,8 +94,9 @@ TEST_P(Accounts, TriesAreLimitedExceptOnLoopback) {
     EXPECT_EQ(signUps("192.0.2.1", invented), 30);
 }
 
-// A site with addresses to spare makes accounts from each in turn, while a player of another network goes on saving.
-TEST_P(Accounts, SignUpsAreLimitedForEachNetworkAndForAll) {
+// A site with addresses to spare makes accounts from each in turn, while a player of another network goes on saving;
+// and however many networks make them, a new player of another still starts.
+TEST_P(Accounts, SignUpsAreLimitedForEachNetworkButNotForAll) {
     const Player ann = SignIn("ann");
     const Headers home{{"X-Forwarded-For", "192.0.2.7"}};
     int attempt = 0;
@@ -115,9 +116,53 @@ TEST_P(Accounts, SignUpsAreLimitedForEachNetworkAndForAll) {
     now += minute;
     EXPECT_EQ(signUps(100, [&] { return fmt::format("198.51.100.{}", attempt % 250); }), 60);
     now += minute;
-    EXPECT_EQ(signUps(150, [&] { return fmt::format("2001:db8:{:x}::1", attempt / 2); }), 100);
+    EXPECT_EQ(signUps(400, [&] { return fmt::format("2001:db8:{:x}::1", 0x1000 + attempt / 2); }), 400);
     now += minute;
     EXPECT_EQ(Stranger().Post("/auth/anonymous", {{"installKey", std::string(32, 'x')}}, home).status, 200);
+}
+
+// A stranger with a few addresses of a network has made as many accounts as its network may in an hour, a new one
+// each half minute, when its neighbours come to make their first, and then a login.
+TEST_P(Accounts, ANetworksSignUpsGoRoundItsAddressesBeforeItsFirstComer) {
+    struct Crowd {
+        int addresses;
+        int tries;
+        int neighbours;
+    };
+    int attempt = 0;
+    for (const auto& [addresses, tries, neighbours] : {Crowd{3, 60, 10}, Crowd{6, 120, 20}}) {
+        backend = Open();
+        const auto signUp = [&](const std::string& address) {
+            const json body{{"installKey", fmt::format("{:032}", ++attempt)}};
+            return Stranger().Post("/auth/anonymous", body, {{"X-Forwarded-For", address}});
+        };
+        const auto stranger = [&](int i) { return fmt::format("192.0.2.{}", 200 + i % addresses); };
+        int made = 0;
+        for (int i = 0; i < tries; ++i) {
+            made += signUp(stranger(i)).status == 200;
+            now += 30 * 1000;
+        }
+        EXPECT_EQ(made, 60) << addresses;
+        for (int i = 0; i < neighbours; ++i) {
+            const std::string neighbour = fmt::format("192.0.2.{}", i + 1);
+            EXPECT_EQ(signUp(neighbour).status, 200) << neighbour;
+            const Headers from{{"X-Forwarded-For", neighbour}};
+            EXPECT_EQ(
+                Stranger()
+                    .Post("/auth/code", Login(fmt::format("{} of {}", neighbour, addresses), "open sesame", true), from)
+                    .status,
+                200)
+                << neighbour;
+        }
+        // The stranger waits until its network has made fewer than it may, or it less than its part: no longer, and
+        // no shorter.
+        const int wait = signUp(stranger(0)).retryAfter;
+        EXPECT_GT(wait, 0) << addresses;
+        now += (wait - 1) * 1000;
+        EXPECT_EQ(signUp(stranger(0)).status, 429) << addresses;
+        now += 1000;
+        EXPECT_EQ(signUp(stranger(0)).status, 200) << addresses;
+    }
 }
 
 TEST_P(Accounts, GuessingAPasswordStaysSlowButLocksNobodyOut) {

@@ -53,7 +53,7 @@ Json Accounts::SignInAnonymously(const Json& body, const std::string& origin) {
         if (const auto known = transaction.One("SELECT uid FROM install_keys WHERE hash = $1", {key})) {
             uid = known->Text(0);
         } else {
-            if (!origin.empty()) SpendSignUp(origin, now);
+            if (!origin.empty()) signUps.Spend(origin, now);
             uid = NewAccount(transaction);
             transaction.Run("INSERT INTO install_keys VALUES ($1, $2)", {key, uid});
         }
@@ -107,12 +107,12 @@ Json Accounts::CodeForPassword(const Json& body, const std::string& origin) {
     std::string newHash;
     if (create) {
         if (login) throw Refusal(Status::Conflict, "that name is taken");
-        if (limited) SpendSignUp(origin, now);
+        if (limited) signUps.Spend(origin, now);
         try {
             newHash = HashPassword(password, hashing);
         } catch (...) {
             unchecked();
-            if (limited) GiveBackSignUp(origin, now);
+            if (limited) signUps.GiveBack(origin, now);
             throw;
         }
     } else {
@@ -211,23 +211,6 @@ void Accounts::EndSignIns(const std::string& uid) {
             throw Refusal(Status::NotFound, "there is no such player");
         backend::EndSignIns(transaction, uid, Ending::SignOut);
     });
-}
-
-void Accounts::SpendSignUp(const std::string& origin, Millis now) {
-    const std::string network = NetworkOf(origin);
-    // Checked first, so that a refusal by one spends nothing of the others.
-    signUpsFromAll.Check("", now);
-    signUpsByNetwork.Check(network, now);
-    signUpsByOrigin.Check(origin, now);
-    signUpsFromAll.Spend("", now);
-    signUpsByNetwork.Spend(network, now);
-    signUpsByOrigin.Spend(origin, now);
-}
-
-void Accounts::GiveBackSignUp(const std::string& origin, Millis spent) {
-    signUpsFromAll.GiveBack("", spent);
-    signUpsByNetwork.GiveBack(NetworkOf(origin), spent);
-    signUpsByOrigin.GiveBack(origin, spent);
 }
 
 Json Accounts::NewCode(Transaction& transaction, const std::string& name, const std::string& deviceKey,

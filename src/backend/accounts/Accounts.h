@@ -7,6 +7,7 @@
 #include "backend/Rolls.h"
 #include "backend/accounts/Caller.h"
 #include "backend/accounts/Limits.h"
+#include "backend/accounts/SignUps.h"
 #include "backend/store/Store.h"
 
 namespace backend {
@@ -42,9 +43,6 @@ private:
 
     Json CodeForDevice(const std::string& deviceKey, const std::string& origin);
     Json CodeForPassword(const Json& body, const std::string& origin);
-    // Anonymous accounts and new logins alike.
-    void SpendSignUp(const std::string& origin, Millis now);
-    void GiveBackSignUp(const std::string& origin, Millis spent);
     // Sweeps away every code that has expired, whoever's.
     Json NewCode(Transaction& transaction, const std::string& name, const std::string& deviceKey,
                  const std::string& origin, Millis now);
@@ -55,11 +53,8 @@ private:
     Store& store;
     const Clock& clock;
     Rolls& rolls;
-    RateLimit signUpsByOrigin{30, hour};
-    // A network is given as much as a household or a small site asks, and everyone together a large community's
-    // newcomers, so that what a flood adds to the store grows slowly.
-    RateLimit signUpsByNetwork{60, hour};
-    RateLimit signUpsFromAll{100, minute};
+    // Anonymous accounts and new logins alike.
+    SignUps signUps;
     RateLimit passwordsByOrigin{30, 10 * minute};
     // A game asks for one when it starts or links a login.
     RateLimit codesByLogin{30, hour};
