@@ -103,6 +103,7 @@ struct Backend::Services {
           heads(rules::HeadTable::Load(options.content)),
           catalogue(rules::Catalogue::Load(options.content)),
           store(OpenStore(options)),
+          accounts(*store, clock, rolls, options.signUpRoom),
           watches(*store, options.watches),
           bots(options.content / "server/bots.yaml", heads),
           league(*store, clock, heads, bots, options.content, sharedWrites),
@@ -185,7 +186,7 @@ struct Backend::Services {
     RateLimit ownWrites{300, minute};
     RateLimit boards{20, minute};
     RateLimit purchases{120, minute};
-    Accounts accounts{*store, clock, rolls};
+    Accounts accounts;
     Database database{*store, clock, sharedWrites, ownWrites, [this](Millis now) { return bots.Ranking(now); }};
     Watches watches;
     Shop shop{*store, heads, catalogue};

@@ -27,6 +27,9 @@ struct Options {
     bool create = true;
     // How many watches the callers that are counted may hold together. Each holds a connection and some 24 kB.
     int watches = 8'192;
+    // New accounts and logins wait while the store has less room left than this, so that the players that it has can
+    // go on saving. A store that cannot tell its room never refuses them for it.
+    std::uintmax_t signUpRoom = 0;
 };
 
 // The answer to a watch request. The listener is called for as long as `subscription` is held, and never once it has

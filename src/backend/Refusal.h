@@ -17,6 +17,7 @@ enum class Status {
     TooLarge = 413,
     SignedInElsewhere = 423,
     TooManyTries = 429,
+    Unavailable = 503,
 };
 
 struct Refusal : std::runtime_error {

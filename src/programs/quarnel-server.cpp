@@ -17,6 +17,8 @@ namespace {
 // The store's own files and connections, the logs, and the listening socket.
 constexpr int reservedDescriptors = 256;
 constexpr int mostWatches = 32'768;
+// Left for the players that the store has to go on saving: a quarter of a million records of 4 KB.
+constexpr std::uintmax_t signUpRoom = std::uintmax_t{1} << 30;
 
 void AddStoreOptions(CLI::App& command, backend::Options& options) {
     command.add_option("--data", options.data, "The folder of the SQLite store and of the analytics log")
@@ -51,6 +53,7 @@ void Serve(backend::Options options, backend::ServerOptions serverOptions) {
         serverOptions.connections = std::max(64, descriptors - reservedDescriptors);
         options.watches = std::min(serverOptions.connections / 2, mostWatches);
     }
+    options.signUpRoom = signUpRoom;
     // A quota that is reached should fail the write, as a full disk does, and not end the server.
     std::signal(SIGXFSZ, SIG_IGN);
     // Blocked before any thread starts, so that they all leave these to the wait below.

@@ -165,6 +165,21 @@ TEST_P(Accounts, ANetworksSignUpsGoRoundItsAddressesBeforeItsFirstComer) {
     }
 }
 
+// The store's disk has less room left than the server keeps for the players that it has.
+TEST_P(Accounts, WhileTheStoreIsShortOfRoomOnlyNewPlayersWait) {
+    const std::string uid = SignIn("ann").uid;
+    Options options{BuildFolder() / "content", folder.path, postgres, [this] { return now.load(); }, 1};
+    options.signUpRoom = std::numeric_limits<std::uintmax_t>::max();
+    backend = std::make_unique<Backend>(options);
+    // Only SQLite can tell how much room its disk has left.
+    const int refused = GetParam() == "sqlite" ? 503 : 200;
+    EXPECT_EQ(Stranger().Post("/auth/anonymous", {{"installKey", std::string(32, 'n')}}).status, refused);
+    EXPECT_EQ(Stranger().Post("/auth/code", Login("Ann", "open sesame", true)).status, refused);
+    const Player ann = SignIn("ann");
+    EXPECT_EQ(ann.uid, uid);
+    EXPECT_EQ(ann.Put(ann.Record(), {{"Coin", 1}}), 200);
+}
+
 TEST_P(Accounts, GuessingAPasswordStaysSlowButLocksNobodyOut) {
     ASSERT_EQ(Stranger().Post("/auth/code", Login("Ann", "open sesame", true)).status, 200);
     const auto from = [&](const std::string& address, const char* password) {

@@ -19,6 +19,8 @@ constexpr int tokensKept = 32;
 constexpr std::size_t maxSecretBytes = 256;
 // Guessing is held to some 90 checks of one login in ten minutes, at which all pairs of small letters fall in an hour.
 constexpr std::size_t minPasswordCharacters = 8;
+// Seconds: room comes back only as the operator makes it.
+constexpr int roomWait = 600;
 
 // Of UTF-8 text: every byte but those that continue a character.
 std::size_t Characters(std::string_view text) {
@@ -53,7 +55,7 @@ Json Accounts::SignInAnonymously(const Json& body, const std::string& origin) {
         if (const auto known = transaction.One("SELECT uid FROM install_keys WHERE hash = $1", {key})) {
             uid = known->Text(0);
         } else {
-            if (!origin.empty()) signUps.Spend(origin, now);
+            SpendSignUp(origin, now);
             uid = NewAccount(transaction);
             transaction.Run("INSERT INTO install_keys VALUES ($1, $2)", {key, uid});
         }
@@ -107,7 +109,7 @@ Json Accounts::CodeForPassword(const Json& body, const std::string& origin) {
     std::string newHash;
     if (create) {
         if (login) throw Refusal(Status::Conflict, "that name is taken");
-        if (limited) signUps.Spend(origin, now);
+        SpendSignUp(origin, now);
         try {
             newHash = HashPassword(password, hashing);
         } catch (...) {
@@ -211,6 +213,14 @@ void Accounts::EndSignIns(const std::string& uid) {
             throw Refusal(Status::NotFound, "there is no such player");
         backend::EndSignIns(transaction, uid, Ending::SignOut);
     });
+}
+
+void Accounts::SpendSignUp(const std::string& origin, Millis now) {
+    // What runs out for everyone is the store's room, and the players who have saved come first.
+    if (const auto room = store.Room(); signUpRoom > 0 && room && *room < signUpRoom) {
+        throw Refusal(Status::Unavailable, "the server has no room for new players now", roomWait);
+    }
+    if (!origin.empty()) signUps.Spend(origin, now);
 }
 
 Json Accounts::NewCode(Transaction& transaction, const std::string& name, const std::string& deviceKey,

@@ -21,7 +21,9 @@ void EndSignIns(Transaction& transaction, const std::string& uid, Ending ending)
 
 class Accounts {
 public:
-    Accounts(Store& store, const Clock& clock, Rolls& rolls) : store(store), clock(clock), rolls(rolls) {}
+    // Sign-ups wait while the store has less than `signUpRoom` bytes left to grow by.
+    Accounts(Store& store, const Clock& clock, Rolls& rolls, std::uintmax_t signUpRoom)
+        : store(store), clock(clock), rolls(rolls), signUpRoom(signUpRoom) {}
 
     Json SignInAnonymously(const Json& body, const std::string& origin);
     // Proof of a login, good once and for a minute, to sign in or to link with.
@@ -44,6 +46,8 @@ private:
     Json CodeForDevice(const std::string& deviceKey, const std::string& origin);
     Json CodeForPassword(const Json& body, const std::string& origin);
     // Sweeps away every code that has expired, whoever's.
+    // Anonymous accounts and new logins alike.
+    void SpendSignUp(const std::string& origin, Millis now);
     Json NewCode(Transaction& transaction, const std::string& name, const std::string& deviceKey,
                  const std::string& origin, Millis now);
     Login RedeemCode(Transaction& transaction, const std::string& code, Millis now);
@@ -53,7 +57,7 @@ private:
     Store& store;
     const Clock& clock;
     Rolls& rolls;
-    // Anonymous accounts and new logins alike.
+    const std::uintmax_t signUpRoom;
     SignUps signUps;
     RateLimit passwordsByOrigin{30, 10 * minute};
     // A game asks for one when it starts or links a login.

@@ -138,7 +138,9 @@ private:
 class SqliteStore : public Store {
 public:
     explicit SqliteStore(const std::filesystem::path& file)
-        : writer(file), readers(8, [file] { return std::make_unique<SqliteConnection>(file); }) {
+        : folder(std::filesystem::absolute(file).parent_path()),
+          writer(file),
+          readers(8, [file] { return std::make_unique<SqliteConnection>(file); }) {
         // Room for a player's record in one page, so that a save rewrites no chain of overflow pages.
         writer.Run("PRAGMA page_size = 8192");
         writer.Run("PRAGMA journal_mode = WAL");
@@ -152,6 +154,13 @@ public:
     }
 
     void Read(const std::function<void(Sql&)>& work) override { readers.Use(work); }
+
+    std::optional<std::uintmax_t> Room() override {
+        std::error_code error;
+        const std::filesystem::space_info space = std::filesystem::space(folder, error);
+        if (error) return {};
+        return space.available;
+    }
 
     void Commit(const std::function<void(Transaction&)>& work) override {
         Job job{&work};
@@ -244,6 +253,7 @@ private:
 
     std::int64_t DataVersion() { return writer.One("PRAGMA data_version")->Number(0); }
 
+    const std::filesystem::path folder;
     SqliteConnection writer;
     Pool<SqliteConnection> readers;
     std::int64_t dataVersion = 0;

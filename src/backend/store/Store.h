@@ -75,6 +75,9 @@ public:
     // failure it tries a write of its own to find out whether they have come back.
     bool TakesWrites();
 
+    // The bytes that the store may still grow by, where it can tell.
+    virtual std::optional<std::uintmax_t> Room() { return {}; }
+
     // Replaces the subscriber, after any call to the old one has ended.
     void Subscribe(Subscriber next);
 
