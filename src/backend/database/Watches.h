@@ -17,7 +17,7 @@ namespace backend {
 
 class Watches {
 public:
-    // Callers that are counted hold `held` watches at most, shared out among their networks.
+    // Callers that are counted hold `held` watches at most, shared out among their networks, addresses and accounts.
     Watches(Store& store, int held);
     ~Watches();
 
