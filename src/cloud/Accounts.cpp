@@ -18,10 +18,11 @@ Response Outcome(const Response& response, bool understood) {
 
 }  // namespace
 
-void Accounts::SignInAnonymously(Done done) {
+void Accounts::SignInAnonymously(bool newGuestIfLinked, Done done) {
     const std::optional<std::string> key = engine::Device::InstallKey();
     if (!key) return done({Response::NoRoom, "the device has no room to keep its install key"}, "");
-    SignIn("/auth/anonymous", fmt::format(R"({{"installKey":{}}})", Quote(*key)), done);
+    SignIn("/auth/anonymous",
+           fmt::format(R"({{"installKey":{},"newGuestIfLinked":{}}})", Quote(*key), newGuestIfLinked), done);
 }
 
 void Accounts::SignInWithCode(const std::string& code, Done done) {

@@ -14,15 +14,18 @@ class Client;
 class Accounts {
 public:
     // The second argument is the account's id, or for the game services the code; it is empty after a failure.
-    // Unauthorized means a wrong name, password or code, and Conflict a name that belongs to another account.
+    // Unauthorized means a wrong name, password or code, and Conflict a name that belongs to another account, or a
+    // guest that has a login.
     using Done = std::function<void(const Response& response, const std::string& result)>;
     // The device's setting that holds its key.
     static constexpr const char* deviceKeySetting = "GameServicesDeviceKey";
 
     explicit Accounts(Client& client) : client(client) {}
 
-    // Always the same account on one installation.
-    void SignInAnonymously(Done done);
+    // The installation's guest, as long as no login has been linked to it. After that its name and password alone open
+    // it: the player who chooses to play as a guest then gets a new guest (`newGuestIfLinked`), and a sign-in without
+    // that choice is answered Conflict.
+    void SignInAnonymously(bool newGuestIfLinked, Done done);
     void SignInWithCode(const std::string& code, Done done);
     void Link(const std::string& code, Transport::OnResponse done);
     bool IsSignedIn() const { return !token.empty(); }

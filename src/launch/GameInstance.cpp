@@ -1,8 +1,10 @@
 #include "launch/GameInstance.h"
 
 #include "engine/content/Scenes.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/device/Application.h"
+#include "engine/device/Screen.h"
 #include "engine/device/Settings.h"
 
 namespace launch {
@@ -21,27 +23,47 @@ std::filesystem::path FolderForServer(const GameOptions& options) {
 
 }  // namespace
 
-GameInstance::GameInstance(const GameOptions& options, std::unique_ptr<cloud::Transport> transport, Unkept unkept)
-    : world(options.seed) {
+GameInstance::GameInstance(GameOptions options, MakeTransport makeTransport)
+    : options(std::move(options)), makeTransport(std::move(makeTransport)) {
+    Begin({});
+}
+
+GameInstance::~GameInstance() {
+    Application::quitting.Raise();
+}
+
+void GameInstance::Begin(Unkept unkept) {
+    run = std::make_unique<Run>(options.seed);
     Application::SetDeveloper(options.developer);
     Application::SetDataFolder(FolderForServer(options));
     Settings::Open(Application::DataFolder() / "settings.json", unkept.settings);
     Device::SetLanguage(options.language);
-    client = std::make_unique<cloud::Client>(std::move(transport), Application::DataFolder() / "unsent.json",
-                                             std::move(unkept.writes));
+    run->client = std::make_unique<cloud::Client>(makeTransport(), Application::DataFolder() / "unsent.json",
+                                                  std::move(unkept.writes));
     Scenes::Load(options.scene);
 }
 
-GameInstance::~GameInstance() {
-    if (!ended) Application::quitting.Raise();
+void GameInstance::Step() {
+    World::Step();
+    if (Application::WantsToStartAgain()) StartAgain();
 }
 
-GameInstance::Unkept GameInstance::EndForNewStart() {
-    ended = true;
+// The device's clock and window go on from one run to the next.
+void GameInstance::StartAgain() {
+    const double calendarMs = Time::CalendarMs();
+    const Int2 size = Screen::Size();
     Application::quitting.Raise();
-    Unkept unkept{.writes = client->Close()};
+    Unkept unkept{.writes = run->client->Close()};
     unkept.settings = Settings::Unsaved();
-    return unkept;
+    run.reset();
+    faultsOfEndedRuns.insert(faultsOfEndedRuns.end(), Log::Faults().begin(), Log::Faults().end());
+    Begin(std::move(unkept));
+    Time::SetVirtualCalendar(calendarMs);
+    Screen::SetSize(size);
+}
+
+bool GameInstance::HasQuit() const {
+    return Application::WantsToQuit();
 }
 
 void GameInstance::SleepUntil(double epochMs) {

@@ -8,7 +8,6 @@
 #include "engine/content/Content.h"
 #include "engine/content/ReadAhead.h"
 #include "engine/core/Time.h"
-#include "engine/device/Application.h"
 #include "engine/device/FrameClock.h"
 #include "engine/device/Pacer.h"
 #include "engine/device/Screen.h"
@@ -26,23 +25,19 @@ double WallMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-bool RunIsOver() {
-    return Application::WantsToQuit() || Application::WantsToStartAgain();
-}
-
-void RunUntilOver(GameInstance& game, Window& window, Renderer& renderer) {
+void RunUntilQuit(GameInstance& game, Window& window, Renderer& renderer) {
     Pacer pacer;
     double lastDrawn = Pacer::Clock();
     int undrawnSteps = 0;
-    for (double last = Pacer::Clock(); !RunIsOver();) {
+    for (double last = Pacer::Clock(); !game.HasQuit();) {
         const double now = Pacer::Clock();
         const Pacer::Frame frame = pacer.Advance(now - std::exchange(last, now));
         if (frame.slept) game.SleepUntil(WallMs());
         window.PollEvents();
-        for (int step = 0; step < frame.steps && !RunIsOver(); ++step) {
+        for (int step = 0; step < frame.steps && !game.HasQuit(); ++step) {
             // The calendar reads the wall only here, so that after a sleep it still knows when the sleep began.
             Time::SetVirtualCalendar(WallMs());
-            World::Step();
+            game.Step();
         }
         undrawnSteps = std::min(undrawnSteps + frame.steps, Time::StepsPerSecond);
         if (undrawnSteps * FrameClock::targetRate >= Time::StepsPerSecond && !window.IsMinimised()) {
@@ -66,15 +61,11 @@ void Play(const GameOptions& options, bool fullscreen) {
 
     std::optional<backend::Backend> backend;
     if (options.server.empty()) backend.emplace(backend::Options{.content = Content::Root(), .data = options.data});
-    for (GameInstance::Unkept unkept;;) {
-        GameInstance game(options,
-                          backend ? std::make_unique<EmbeddedTransport>(*backend, EmbeddedTransport::Thread::Worker)
-                                  : cloud::MakeHttpsTransport(options.server, options.caFile),
-                          std::move(unkept));
-        RunUntilOver(game, window, renderer);
-        if (!Application::WantsToStartAgain()) return;
-        unkept = game.EndForNewStart();
-    }
+    GameInstance game(options, [&]() -> std::unique_ptr<cloud::Transport> {
+        if (backend) return std::make_unique<EmbeddedTransport>(*backend, EmbeddedTransport::Thread::Worker);
+        return cloud::MakeHttpsTransport(options.server, options.caFile);
+    });
+    RunUntilQuit(game, window, renderer);
 }
 
 }  // namespace launch

@@ -58,6 +58,27 @@ TEST_P(Accounts, ALinkedLoginMovesTheAccountToASecondDevice) {
     EXPECT_EQ(second.Get(first.Record() + "/Coin").body, 2);
 }
 
+// A linked guest belongs to its login: the install key that made it opens it no more. Choosing to play as a guest gets
+// a guest of its own, which that key opens from then on; a sign-in without that choice is turned away.
+TEST_P(Accounts, AnInstallKeyOpensItsGuestOnlyUntilALoginIsLinked) {
+    const auto asGuest = [&](const std::string& device, bool newGuestIfLinked) {
+        const json body{{"installKey", device + std::string(32, '.')}, {"newGuestIfLinked", newGuestIfLinked}};
+        return Stranger().Post("/auth/anonymous", body);
+    };
+    const std::string bob = SignIn("bob").uid;
+    for (const bool newGuestIfLinked : {false, true}) EXPECT_EQ(asGuest("bob", newGuestIfLinked).body.at("uid"), bob);
+
+    const Player ann = SignIn("ann");
+    ASSERT_EQ(ann.Post("/auth/link", Stranger().Post("/auth/code", Login("Ann", "open sesame", true)).body).status,
+              200);
+    EXPECT_EQ(asGuest("ann", false).status, 409);
+    const json guest = asGuest("ann", true).body.at("uid");
+    EXPECT_NE(guest, ann.uid);
+    for (const bool newGuestIfLinked : {false, true}) EXPECT_EQ(asGuest("ann", newGuestIfLinked).body.at("uid"), guest);
+    const json code = Stranger().Post("/auth/code", Login("ann", "open sesame", false)).body;
+    EXPECT_EQ(Stranger().Post("/auth/signin", code).body.at("uid"), ann.uid);
+}
+
 TEST_P(Accounts, ACodeIsGoodOnceAndForAMinute) {
     const json created = Stranger().Post("/auth/code", Login("Ann", "open sesame", true)).body;
     const json uid = Stranger().Post("/auth/signin", created).body.at("uid");
@@ -499,7 +520,8 @@ TEST_P(Accounts, AnOperatorEndsEverySignInOfAPlayer) {
         EXPECT_EQ(Stranger().Post("/auth/code", {{"deviceKey", login.at("deviceKey")}}).status, 401);
     EXPECT_EQ(bob.Get(bob.Record()).status, 200);
     EXPECT_EQ(backend->SignOut("nobody").status, 404);
-    EXPECT_EQ(SignIn("ann").uid, ann.uid);
+    // Nor does the install key of the device that made the account open it: it has a login, which needs its password.
+    EXPECT_EQ(Stranger().Post("/auth/anonymous", {{"installKey", "ann" + std::string(32, '.')}}).status, 409);
 }
 
 TEST(AccountSecrets, NoneIsStoredInTheClear) {

@@ -27,7 +27,7 @@ protected:
         client.reset();
         client.emplace(MakeHttpsTransport(fmt::format("https://{}:{}", host, server->port), trusted));
         return Await([&](Transport::OnResponse done) {
-            client->accounts.SignInAnonymously([this, done](const Response& response, const std::string& id) {
+            client->accounts.SignInAnonymously(true, [this, done](const Response& response, const std::string& id) {
                 uid = id;
                 done(response);
             });

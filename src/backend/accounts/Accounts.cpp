@@ -45,19 +45,31 @@ void EndSignIns(Transaction& transaction, const std::string& uid, Ending ending)
     EndWatches(transaction, uid);
 }
 
+// A guest that has been given a login belongs to whoever knows its password, so its install key no longer opens it:
+// the device that made it may be shared, and its sign-in has been forgotten, or ended by an operator. A player who
+// chose to play as a guest gets a new guest for that key; a game that signs in by itself as the guest it had is told
+// to ask for the login instead, so that nobody finds their progress gone for want of a password.
 Json Accounts::SignInAnonymously(const Json& body, const std::string& origin) {
     const std::string key = Digest(TextField(body, "installKey", 32, maxSecretBytes));
+    const bool newGuestIfLinked = FlagField(body, "newGuestIfLinked");
     const Millis now = clock();
     Json answer;
     store.Write([&](Transaction& transaction) {
         transaction.Lock(key);
+        const auto known = transaction.One(
+            "SELECT uid, (SELECT COUNT(*) FROM logins WHERE logins.uid = install_keys.uid) FROM install_keys "
+            "WHERE hash = $1",
+            {key});
+        const bool linked = known && known->Number(1) != 0;
+        if (linked && !newGuestIfLinked) throw Refusal(Status::Conflict, "this guest has a login now; sign in with it");
         std::string uid;
-        if (const auto known = transaction.One("SELECT uid FROM install_keys WHERE hash = $1", {key})) {
+        if (known && !linked) {
             uid = known->Text(0);
         } else {
             SpendSignUp(origin, now);
             uid = NewAccount(transaction);
-            transaction.Run("INSERT INTO install_keys VALUES ($1, $2)", {key, uid});
+            transaction.Run("INSERT INTO install_keys VALUES ($1, $2) ON CONFLICT (hash) DO UPDATE SET uid = $2",
+                            {key, uid});
         }
         answer = NewToken(transaction, uid, now);
     });

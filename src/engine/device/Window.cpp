@@ -71,7 +71,7 @@ void PressKey(SDL_Window* window, const SDL_KeyboardEvent& event) {
     } else if (code == SDLK_v && event.keysym.mod & KMOD_CTRL) {
         Input::FeedText(Device::Clipboard());
     } else if (const std::optional<Key> key = ParseEnum<Key>(SDL_GetKeyName(code))) {
-        Input::FeedKey(*key);
+        Input::FeedKey(*key, (event.keysym.mod & KMOD_SHIFT) != 0);
     }
 }
 

@@ -23,6 +23,7 @@ struct Queued {
     Vec2 position{0};
     float notches = 0;
     Key key = {};
+    bool shift = false;
     std::string text = {};
 };
 using Kind = Queued::Kind;
@@ -61,7 +62,7 @@ bool Handle(const Queued& event) {
             if (auto press = std::exchange(state.press, std::nullopt)) press->Release();
             return false;
         case Kind::Key:
-            field ? field->Press(event.key) : state.keys.push_back(event.key);
+            field ? field->Press(event.key, event.shift) : state.keys.push_back(event.key);
             return static_cast<bool>(field);
         case Kind::Text:
             if (field) field->Type(event.text);
@@ -110,8 +111,8 @@ void Input::FeedWheel(float notches) {
     state.queue.push_back({.kind = Kind::Wheel, .notches = notches});
 }
 
-void Input::FeedKey(Key key) {
-    state.queue.push_back({.kind = Kind::Key, .key = key});
+void Input::FeedKey(Key key, bool shift) {
+    state.queue.push_back({.kind = Kind::Key, .key = key, .shift = shift});
 }
 
 void Input::FeedText(std::string text) {

@@ -25,7 +25,8 @@ public:
     static void FeedPointerUp(Vec2 position);
     // In notches; positive is away from the player, towards a list's start.
     static void FeedWheel(float notches);
-    static void FeedKey(Key key);
+    // With Shift held: Shift+Tab goes back through a dialog's fields.
+    static void FeedKey(Key key, bool shift = false);
     // Typed, pasted, or committed by the input method.
     static void FeedText(std::string text);
     // What the input method is still composing; empty when it has finished.

@@ -95,13 +95,14 @@ Driver::Driver(DriverOptions given) : options(std::move(given)) {
 
 Driver::~Driver() = default;
 
-void Driver::Start(double epochMs, GameInstance::Unkept unkept) {
-    auto real = backend ? std::make_unique<EmbeddedTransport>(*backend, EmbeddedTransport::Thread::Caller)
-                        : cloud::MakeHttpsTransport(options.server, options.caFile);
+void Driver::Start(double epochMs) {
     GameOptions onDevice = options;
     if (!device.empty()) onDevice.data /= std::filesystem::path("devices") / device;
-    game = std::make_unique<GameInstance>(onDevice, std::make_unique<SimulatedNetwork>(std::move(real), network),
-                                          std::move(unkept));
+    game = std::make_unique<GameInstance>(onDevice, [this]() -> std::unique_ptr<cloud::Transport> {
+        auto real = backend ? std::make_unique<EmbeddedTransport>(*backend, EmbeddedTransport::Thread::Caller)
+                            : cloud::MakeHttpsTransport(options.server, options.caFile);
+        return std::make_unique<SimulatedNetwork>(std::move(real), network);
+    });
     Time::SetVirtualCalendar(epochMs);
     Screen::SetSize(options.size);
     game::BootOptions::skipTutorial = options.skipTutorial;
@@ -109,16 +110,14 @@ void Driver::Start(double epochMs, GameInstance::Unkept unkept) {
 }
 
 void Driver::Quit() {
+    earlierFaults.insert(earlierFaults.end(), game->FaultsOfEndedRuns().begin(), game->FaultsOfEndedRuns().end());
     game.reset();
-    earlierFaults = Faults();
+    earlierFaults.insert(earlierFaults.end(), Log::Faults().begin(), Log::Faults().end());
     Log::ClearFaults();
 }
 
 void Driver::Restart(double seconds) {
-    Replace(seconds, [this] {
-        Quit();
-        return GameInstance::Unkept{};
-    });
+    Replace(seconds, [this] { Quit(); });
 }
 
 void Driver::Kill(double seconds) {
@@ -130,7 +129,6 @@ void Driver::Kill(double seconds) {
         Quit();
         network.up = up;
         PutBack(folder, onDisk);
-        return GameInstance::Unkept{};
     });
 }
 
@@ -138,15 +136,14 @@ void Driver::SwitchDevice(const std::string& name) {
     Replace(0, [&] {
         Quit();
         device = name;
-        return GameInstance::Unkept{};
     });
 }
 
-void Driver::Replace(double seconds, const std::function<GameInstance::Unkept()>& end) {
+void Driver::Replace(double seconds, const std::function<void()>& end) {
     const double epochMs = Time::CalendarMs() + seconds * 1000;
     options.size = Screen::Size();
-    GameInstance::Unkept unkept = end();
-    Start(epochMs, std::move(unkept));
+    end();
+    Start(epochMs);
 }
 
 Json Driver::Run(std::string_view line) {
@@ -183,6 +180,7 @@ bool Driver::Play(std::istream& commands, std::ostream& answers, bool stopAtFail
 
 std::vector<std::string> Driver::Faults() const {
     std::vector<std::string> faults = earlierFaults;
+    if (game) faults.insert(faults.end(), game->FaultsOfEndedRuns().begin(), game->FaultsOfEndedRuns().end());
     faults.insert(faults.end(), Log::Faults().begin(), Log::Faults().end());
     return faults;
 }
@@ -191,15 +189,8 @@ void Driver::Step(int steps) {
     for (; steps > 0 && !HasQuit(); --steps, ++stepsTaken) {
         if (options.realTime)
             std::this_thread::sleep_until(started + stepsTaken * std::chrono::duration<double>(Time::Step));
-        World::Step();
+        game->Step();
         FrameTimer::AfterStep();
-        if (Application::WantsToStartAgain()) {
-            Replace(0, [this] {
-                GameInstance::Unkept unkept = game->EndForNewStart();
-                Quit();
-                return unkept;
-            });
-        }
     }
 }
 
@@ -226,7 +217,7 @@ void Driver::Sleep(double seconds) {
 }
 
 bool Driver::HasQuit() const {
-    return Application::WantsToQuit();
+    return !game || game->HasQuit();
 }
 
 Renderer& Driver::Renderer() {

@@ -82,9 +82,9 @@ public:
 private:
     struct TemporaryFolder;
 
-    void Start(double epochMs, GameInstance::Unkept unkept = {});
-    // Ends the run with `end`, and starts again that much later with what the ended run hands over.
-    void Replace(double seconds, const std::function<GameInstance::Unkept()>& end);
+    void Start(double epochMs);
+    // Ends the game with `end`, and starts it again that much later.
+    void Replace(double seconds, const std::function<void()>& end);
 
     DriverOptions options;
     std::string device;

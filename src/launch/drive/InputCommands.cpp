@@ -91,10 +91,12 @@ const Command type("type", [](Driver& driver, Words& words) {
 });
 
 const Command key("key", [](Driver& driver, Words& words) {
-    const std::string name = words.Rest("NAME");
+    std::string name = words.Rest("NAME");
+    const bool shift = name.starts_with("Shift+");
+    if (shift) name.erase(0, std::string_view("Shift+").size());
     const std::optional<Key> named = ParseEnum<Key>(name == "Enter" ? "Return" : name);
     if (!named) throw CommandError("unknown key '{}'", name);
-    Input::FeedKey(*named);
+    Input::FeedKey(*named, shift);
     return Settle(driver);
 });
 

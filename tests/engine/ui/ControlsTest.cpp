@@ -56,6 +56,36 @@ TEST_F(ControlsTest, AFieldEditsByCharacterComposesAndKeepsItsKeys) {
     EXPECT_FALSE(Input::WentDown(Key::Backspace));
 }
 
+// Tab and Shift+Tab go round the fields shown on the focused field's canvas, and the key reaches nothing else.
+TEST_F(ControlsTest, TabHandsTheFocusRoundTheFieldsShownOnOneCanvas) {
+    const std::string field =
+        "with: [Image, InputField], size: [200, 40], children: [{name: line, with: Text}, "
+        "{name: placeholder}, {name: caret}]";
+    MakeCanvas(
+        fmt::format("{{name: name, at: [0, 100], {0}}}, {{name: hidden, active: false, {0}}}, "
+                    "{{name: password, {0}}}, {{name: code, at: [0, -100], {0}}}",
+                    field));
+    const Ref<Object> other = Make(fmt::format("{{with: Canvas, children: [{{name: elsewhere, {}}}]}}", field));
+    struct Press {
+        bool shift;
+        const char* then;
+    };
+    Tap({0, 100});
+    for (const Press press :
+         {Press{false, "password"}, {false, "code"}, {false, "name"}, {true, "code"}, {true, "password"}}) {
+        Input::FeedKey(Key::Tab, press.shift);
+        Settle();
+        EXPECT_EQ(InputField::Focused(), Find<InputField>(press.then)) << press.shift << " to " << press.then;
+        EXPECT_FALSE(Input::WentDown(Key::Tab));
+    }
+    Input::FeedText("secret");
+    Settle();
+    EXPECT_EQ(Find<InputField>("password")->Value(), "secret");
+    for (const Ref<InputField>& untouched :
+         {Find<InputField>("name"), Find<InputField>("code"), other->Find("elsewhere")->Get<InputField>()})
+        EXPECT_EQ(untouched->Value(), "");
+}
+
 TEST_F(ControlsTest, AScrollViewGlidesSpringsBackAndTakesTheWheel) {
     MakeCanvas(R"({name: view, with: [Image, ScrollView], size: 400, horizontal: true,
                    children: [{name: content, anchor: left, size: [3000, 400]}]})");

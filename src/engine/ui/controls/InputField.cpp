@@ -81,7 +81,7 @@ void InputField::Compose(std::string text) {
     Edited();
 }
 
-void InputField::Press(Key key) {
+void InputField::Press(Key key, bool shift) {
     // While it composes, the keys are the input method's.
     if (!composition.empty()) return;
     size_t previous = 0;
@@ -102,9 +102,21 @@ void InputField::Press(Key key) {
         case Key::End: cursor = value.size(); break;
         case Key::Escape: return Blur();
         case Key::Return: Blur(); return submitted.Invoke();
+        case Key::Tab: return FocusNeighbour(shift);
         default: return;
     }
     Edited();
+}
+
+// In the order the canvas's fields were made, which is the order in which a dialog asks for them; round at the ends.
+void InputField::FocusNeighbour(bool backwards) {
+    const Ref<Canvas> canvas = object->GetInParents<Canvas>();
+    std::vector<Ref<InputField>> fields =
+        canvas ? canvas->object->GetAllInChildren<InputField>() : std::vector<Ref<InputField>>{Ref<InputField>(this)};
+    std::erase_if(fields, [this](const Ref<InputField>& field) { return field != this && !field->object->IsShown(); });
+    const auto at = std::ranges::find(fields, Ref<InputField>(this)) - fields.begin();
+    const auto count = std::ssize(fields);
+    fields[(at + (backwards ? count - 1 : 1)) % count]->Focus();
 }
 
 // The tap that gives the focus leaves the cursor at the end; later ones place it.

@@ -1,4 +1,5 @@
-// A line that the player types in. A tap gives it the focus; Return, Escape or a tap elsewhere takes it away.
+// A line that the player types in. A tap gives it the focus; Return, Escape or a tap elsewhere takes it away, and Tab
+// (Shift+Tab) hands it to the next (the last) field shown on the same canvas, as a dialog's fields follow each other.
 #pragma once
 
 #include <string>
@@ -27,7 +28,7 @@ public:
 
     void Type(std::string_view text);
     void Compose(std::string text);
-    void Press(Key key);
+    void Press(Key key, bool shift = false);
     void OnPointerDown(const PointerEvent& event) override;
 
     // In characters; 0 for none.
@@ -42,6 +43,7 @@ private:
     void OnBound() override;
     void OnHidden() override { Blur(); }
     void LateUpdate() override;
+    void FocusNeighbour(bool backwards);
     void Edited();
     void ShowValue();
 

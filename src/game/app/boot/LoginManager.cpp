@@ -53,7 +53,7 @@ void LoginManager::OnFirstFrame() {
 void LoginManager::SignInAsBefore() {
     const std::string method = Settings::GetString(methodSetting);
     if (method == "Anonymous") {
-        SignInAnonymous();
+        SignInAnonymousAgain();
     } else if (method == "Social") {
         SignInSocialAgain();
     } else {
@@ -65,7 +65,7 @@ bool LoginManager::WaitForNetwork(const cloud::Response& response) {
     const std::string method = Settings::GetString(methodSetting);
     if (!response.IsPassing() || (method != "Anonymous" && method != "Social")) return false;
     if (response.status == cloud::Response::TooManyTries) {
-        WaitOutLimit(response.retryAfter > 0 ? response.retryAfter : usualLimitWait);
+        WaitOutLimit(response, "LOGIN_TooManyTries", &LoginManager::SignInAsBefore);
         return true;
     }
     ShowWaiting(true);
@@ -78,17 +78,17 @@ bool LoginManager::WaitForNetwork(const cloud::Response& response) {
 
 // Trying sooner would only keep the limit spent. The player may choose another way meanwhile; once they do, the game
 // does not try by itself, and while they are at it, or at anything else in a popup, it waits for them.
-void LoginManager::WaitOutLimit(int seconds) {
+void LoginManager::WaitOutLimit(const cloud::Response& response, const char* noticeKey, Attempt again) {
+    const int seconds = response.retryAfter > 0 ? response.retryAfter : usualLimitWait;
     ShowButtons(true);
-    textPSignInNotice->text = Localize("LOGIN_TooManyTries", (seconds + 59) / 60);
-    textPSignInNotice->object->SetActive(true);
-    StartRoutine(retryAfterLimit, RetryAfterLimit(static_cast<float>(seconds)));
+    ShowNotice(Localize(noticeKey, (seconds + 59) / 60));
+    StartRoutine(retryAfterLimit, RetryAfterLimit(static_cast<float>(seconds), again));
 }
 
-Routine LoginManager::RetryAfterLimit(float seconds) {
+Routine LoginManager::RetryAfterLimit(float seconds, Attempt again) {
     co_await Wait(seconds, Timebase::Real);
     while (UIPopupNavigation::CheckHasPopup()) co_await NextFrame();
-    SignInAsBefore();
+    (this->*again)();
 }
 
 void LoginManager::OfferChoice() {
@@ -97,7 +97,12 @@ void LoginManager::OfferChoice() {
 
 void LoginManager::SignInAnonymous() {
     ShowButtons(false);
-    Accounts().SignInAnonymously(OnSignedIn("Anonymous"));
+    Accounts().SignInAnonymously(true, OnSignedIn("Anonymous", &LoginManager::SignInAnonymous));
+}
+
+void LoginManager::SignInAnonymousAgain() {
+    ShowButtons(false);
+    Accounts().SignInAnonymously(false, OnSignedIn("Anonymous"));
 }
 
 // The buttons stay under the popup, and the bar shows only once a name has been accepted.
@@ -128,18 +133,29 @@ void LoginManager::ShowButtons(bool shown) {
     StopRoutine(retryAfterLimit);
 }
 
+void LoginManager::ShowNotice(std::string text) {
+    textPSignInNotice->text = std::move(text);
+    textPSignInNotice->object->SetActive(true);
+}
+
 void LoginManager::ShowWaiting(bool waiting) {
     panelTempLoadingBar->Find("amount")->Get<Text>()->text =
         Localize(waiting ? "LOGIN_WaitingForNetwork" : "LOGIN_SigningIn");
 }
 
-cloud::Accounts::Done LoginManager::OnSignedIn(std::string method) {
-    return WhileAlive(this, [this, method](const cloud::Response& response, const std::string& uid) {
+cloud::Accounts::Done LoginManager::OnSignedIn(std::string method, Attempt signUp) {
+    return WhileAlive(this, [this, method, signUp](const cloud::Response& response, const std::string& uid) {
         if (uid.empty()) {
             Log::Error("{} sign-in encountered an error: {}", method, cloud::ErrorOf(response));
+            if (signUp && response.status == cloud::Response::TooManyTries)
+                return WaitOutLimit(response, "LOGIN_TooManySignUps", signUp);
             if (WaitForNetwork(response)) return;
             TellIfDeviceFull(response);
-            return ShowButtons(true);
+            ShowButtons(true);
+            // Its progress is the login's now, which was made on this device, and so the player knows its name.
+            if (method == "Anonymous" && response.status == cloud::Response::Conflict)
+                ShowNotice(Localize("LOGIN_GuestLinked"));
+            return;
         }
         Log::Info("User signed in successfully: {} ({})", method, uid);
         UserDataManager::SetAuthUid(uid);

@@ -1,4 +1,5 @@
 // The popups with which the game itself interrupts the player.
+#include "engine/core/EnumNames.h"
 #include "engine/device/Application.h"
 #include "engine/ui/Text.h"
 #include "game/app/loading/LoadingManager.h"
@@ -6,6 +7,7 @@
 #include "game/app/text/LocalizationManager.h"
 #include "game/app/ui/UIPopup.h"
 #include "game/data/Player.h"
+#include "game/data/battle/GameMode.h"
 
 namespace game {
 
@@ -52,16 +54,33 @@ private:
     }
 };
 
-// The backend ended this sign-in; signing in again cures it, and nothing waiting on the device is lost meanwhile.
+// The backend ended this sign-in; signing in again cures it, and nothing waiting on the device is lost meanwhile. But
+// signing in again starts the game afresh, which cuts a run under way short as a restart would, and that is said.
 class UIPopupSignedOut : public UIPopup {
 public:
     void Bind(Binder& bind) override {
         UIPopup::Bind(bind);
+        bind.Field("textMessage", textMessage);
         bind.Action("SignInAgain", [this] {
             Pop();
             NetworkManager::instance->SignInAgain();
         });
     }
+
+    void UpdateContent() override {
+        const std::string& run = Player().RunUnderWay;
+        if (run.empty()) return;
+        switch (ParseEnum<GameMode>(run).value_or(GameMode::Normal)) {
+            case GameMode::Arena: textMessage->text = Localize("POPUP_SignedOut_BodyInArena"); return;
+            case GameMode::Boss: textMessage->text = Localize("POPUP_SignedOut_BodyInBoss"); return;
+            default: textMessage->text = Localize("POPUP_SignedOut_BodyInLeague"); return;
+        }
+    }
+
+private:
+    void OnCreated() override { UpdateContent(); }
+
+    Ref<Text> textMessage;
 };
 
 REGISTER_COMPONENT(UiPopupQuit);

@@ -13,18 +13,22 @@ class ToastManager : public Singleton<ToastManager> {
 public:
     void Bind(Binder& bind) override;
 
-    // The text is already localized.
+    // The text is already localized. One that comes while a scene loads waits until the screen is uncovered, as it
+    // speaks of what is under the cover.
     static void PrintToast(std::string content);
-    // Seconds from a toast's start until it has gone.
-    static float ShowingTime() { return instance->tweenTime; }
+    // Seconds from the shown toast's start until it has gone: longer for each line past the first, so that all of it
+    // can be read.
+    static float ShowingTime() { return instance->tweenTime + instance->heldTime; }
 
 private:
-    void Play();
+    Routine Play(std::string content);
 
     Ref<Canvas> canvasToast;
     Ref<Image> imgToastBG;
     Ref<Text> textPContent;
     float tweenTime = 0;
+    // At full strength, between the fades.
+    float heldTime = 0;
     Tween currentSeq;
 };
 
