@@ -41,6 +41,8 @@ private:
     void AskForCode(std::string body, Done done);
     // The next write's place among the account's writes; none from a backend that does not number its sign-ins.
     WriteStamp NextStamp();
+    // Before any write of this sign-in.
+    WriteStamp FirstStamp() const { return {signIn, 0}; }
 
     Client& client;
     std::string token;

@@ -155,9 +155,9 @@ void Client::SendLeftovers(const KeptCheck& isOwn) {
             strange.push_back(std::move(write));
             continue;
         }
-        // One that an older game kept has no stamp. Once the game has judged it worth sending it is as good as made
-        // now, and stamped so, so that the file that keeps it from here on is judged like any other.
-        if (!write.stamp.IsSet()) write.stamp = accounts.NextStamp();
+        // One that an older game kept has no stamp. It is older than anything this sign-in writes, so it goes as the
+        // sign-in's first, which the store refuses behind any write made since; and the file keeps it so from here on.
+        if (!write.stamp.IsSet()) write.stamp = accounts.FirstStamp();
         queue.push_back(std::make_shared<Call>(Call{{"PUT", std::move(write.target), {}, std::move(write.body)},
                                                     {},
                                                     true,

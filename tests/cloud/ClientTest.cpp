@@ -266,6 +266,30 @@ TEST_F(ClientTest, UnsentWritesOutliveTheClientAndWaitForTheNextRunToSendThem) {
     EXPECT_FALSE(Client::HasUnsent());
 }
 
+// An older game kept its writes without stamps. Sent at last, such a one is older than whatever the sign-in that sends
+// it has written; a backend that does not number sign-ins gets no stamps at all.
+TEST_F(ClientTest, AnOlderGamesKeptWriteGoesAsTheFirstOfTheSignInThatSendsIt) {
+    const TempFolder folder;
+    const auto file = folder.path / "unsent.json";
+    std::ofstream(file) << R"({"writes": [{"target": "/db/db/UserData/u", "body": "old", "account": "u"},
+                                          {"target": "/db/db/RewardData/u", "body": "[1]", "account": "u"}]})";
+    client.reset();
+    client.emplace(std::make_unique<FakeTransport>(peer), file);
+    SignIn("token");
+    client->database.Put({"db", "UserData/u/Coin"}, "5", {});
+    peer.AnswerAll();
+    SendLeftovers();
+    EXPECT_EQ(peer.Header(peer.requests.size() - 1, "Stamp"), "1.0");
+    EXPECT_EQ(peer.stored,
+              (std::map<std::string, std::string>{{"/db/db/UserData/u/Coin", "5"}, {"/db/db/RewardData/u", "[1]"}}));
+
+    client->accounts.SignInWithCode("code", [](const Response&, const std::string&) {});
+    peer.Answer(peer.requests.size() - 1, {200, R"({"uid": "u", "token": "older server's"})"});
+    client->database.Put({"db", "UserData/u"}, "new", {});
+    EXPECT_EQ(peer.Header(peer.requests.size() - 1, "Stamp"), "");
+    EXPECT_FALSE(peer.Header(peer.requests.size() - 1, "Sequence").empty());
+}
+
 TEST_F(ClientTest, ASignInWaitsForEarlierWritesAndLaterOnesCarryItsToken) {
     SignIn("first");
     client->database.Put({"db", "a"}, "1", {});
