@@ -6,7 +6,7 @@
 // write stamped with its sign-in and its place among that sign-in's writes, and keeps the stamp however often and
 // however late it sends it, so the store itself refuses one that a later stored write has passed. It drops a write only
 // when the store has taken or refused it, when the game judges an earlier run's to be outdated, or when a later write
-// of the same target takes its place.
+// of the same node, or of one that holds it, takes its place.
 #pragma once
 
 #include <cstdint>
