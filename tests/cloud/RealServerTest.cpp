@@ -162,13 +162,19 @@ TEST_P(RealStoreTest, AKeptSaveOutlivesAKillOnAFullDeviceAndNeverUndoesALaterOne
     sendLeftovers();
     EXPECT_EQ(stored(), R"({"Coin":450,"FinalWinCount":1})");
 
-    // A file of the build before has no stamps, and is sent as it always was.
+    // A file of the build before has no stamps, and is sent as it always was; but never over what the sign-in that
+    // sends it has saved.
     nlohmann::json older = nlohmann::json::parse(*left);
     for (nlohmann::json& write : older.at("writes")) write.erase("stamp");
     killed(older.dump());
     join();
     sendLeftovers();
     EXPECT_EQ(stored(), won);
+    killed(older.dump());
+    join();
+    client->database.Put({record.instance, record.path + "/Coin"}, "460", {});
+    sendLeftovers();
+    EXPECT_EQ(stored(), R"({"Coin":460,"FinalWinCount":1})");
 }
 
 }  // namespace
