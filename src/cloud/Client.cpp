@@ -264,7 +264,7 @@ void Client::Finish(Attempt& attempt, const Response& response) {
         if (response.status == Response::SignedInElsewhere) signedInElsewhere.Raise();
         if (call->done) engine::Guard([&] { call->done(response); });
     }
-    // Only now, so that what follows a sign-in carries its token; and the file first, so that it holds no more than
+    // Only now, so that what follows a sign-in carries its token; and the file first, so that it holds only what still
     // waits before anything else is sent.
     if (!queue.empty() && queue.front() == call) {
         queue.pop_front();
