@@ -55,8 +55,10 @@ std::vector<double> SaveRepeatedly(Wire& wire, std::latch& ready) {
     for (const Stopwatch run; run.Seconds() < seconds;) {
         const int number = static_cast<int>(times.size());
         const Stopwatch save;
-        const int status =
-            wire.Call("PUT", wire.Record(), PlayerRecordText(number), fmt::format("Sequence: {}\r\n", number)).status;
+        // Stamped as the game stamps them; each wire is its account's first sign-in.
+        const int status = wire.Call("PUT", wire.Record(), PlayerRecordText(number),
+                                     fmt::format("Sequence: {0}\r\nStamp: 1.{0}\r\n", number))
+                               .status;
         if (status != 200) throw std::runtime_error(fmt::format("a save was answered {}", status));
         times.push_back(save.Seconds() * 1000);
     }

@@ -15,7 +15,7 @@ struct Request {
     std::string method;
     // Path and query, percent-encoded as on the wire: "/db/rank/ranklist?orderBy=UserDataMin/Medal&last=10".
     std::string target;
-    // Authorization, If-Match, Sequence, Request-Id and X-Forwarded-For are read.
+    // Authorization, If-Match, Sequence, Stamp, Request-Id and X-Forwarded-For are read.
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
     // The peer's IP address; empty for a caller in this process.

@@ -55,8 +55,15 @@ void Accounts::SignIn(std::string path, std::string body, Done done) {
         if (newUid.empty() || newToken.empty()) return done(Outcome(response, false), "");
         token = newToken;
         uid = newUid;
+        signIn = NumberOf(response, "signIn");
+        writesStamped = 0;
         done(Outcome(response, true), uid);
     });
+}
+
+WriteStamp Accounts::NextStamp() {
+    if (signIn <= 0) return {};
+    return {signIn, ++writesStamped};
 }
 
 void Accounts::AskForCode(std::string body, Done done) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "cloud/KeptWrites.h"
 #include "cloud/Transport.h"
 
 namespace cloud {
@@ -41,10 +42,17 @@ private:
     friend class Client;
     void SignIn(std::string path, std::string body, Done done);
     void AskForCode(std::string body, Done done);
+    // The next write's place among the account's writes; none from a backend that does not number its sign-ins.
+    WriteStamp NextStamp();
+    // Before any write of this sign-in.
+    WriteStamp FirstStamp() const { return {signIn, 0}; }
 
     Client& client;
     std::string token;
     std::string uid;
+    // The backend's ordinal of this sign-in among the account's, and the writes stamped under it.
+    std::int64_t signIn = 0;
+    std::int64_t writesStamped = 0;
 };
 
 }  // namespace cloud

@@ -28,10 +28,6 @@ bool IsWithin(const std::string& target, const std::string& outer) {
     return target.starts_with(outer) && (target.size() == outer.size() || target[outer.size()] == '/');
 }
 
-bool Overlap(const std::string& one, const std::string& other) {
-    return IsWithin(one, other) || IsWithin(other, one);
-}
-
 // A wrong name, password or code at a sign-in is no ending of one.
 bool EndsSignIn(const Request& request, const Response& response) {
     return response.status == Response::Unauthorized && !request.target.starts_with("/auth/");
@@ -46,8 +42,11 @@ struct Client::Call {
     bool numbered = false;
     bool kept = false;
     std::string account;
+    WriteStamp stamp;
     // In flight when another sign-in began: unless it is stored, it goes back into the file.
     bool setAside = false;
+
+    KeptWrite Kept() const { return {request.target, request.body, account, stamp}; }
 };
 
 struct Client::Attempt {
@@ -60,9 +59,12 @@ Client::Client(std::unique_ptr<Transport> transport, std::filesystem::path keptF
     : transport(std::move(transport)), keptFile(std::move(keptFile)) {
     if (current) throw std::logic_error("there is a cloud client already");
     current = this;
-    if (!this->keptFile.empty()) inFile = ReadKeptWrites(this->keptFile);
-    keptChanged = !unkept.empty();
-    leftovers = keptChanged ? std::move(unkept) : inFile;
+    if (unkept.empty()) {
+        if (!this->keptFile.empty()) leftovers = ReadKeptWrites(this->keptFile);
+    } else {
+        leftovers = std::move(unkept);
+        KeepSoon();
+    }
 }
 
 Client::~Client() {
@@ -82,7 +84,7 @@ std::vector<KeptWrite> Client::Close() {
     SaveKept();
     database.CloseWatches();
     current = nullptr;
-    return keepAgainAt ? AllKept() : std::vector<KeptWrite>{};
+    return saveFileAt ? AllKept() : std::vector<KeptWrite>{};
 }
 
 bool Client::Exists() {
@@ -116,18 +118,10 @@ void Client::SendInOrder(Request request, OnResponse done) {
 }
 
 void Client::Write(Request request, OnResponse done, bool keep) {
-    const auto call = std::make_shared<Call>(Call{std::move(request), std::move(done), true, keep, accounts.uid});
-    if (!keep) return Enqueue(call);
-    writtenThisRun.insert(call->request.target);
-    writtenSinceFile.insert(call->request.target);
-    const bool changed = keptChanged;
-    TakePlaceOfWaiting(*call);
-    std::vector<KeptWrite> writes = AllKept();
-    writes.push_back({call->request.target, call->request.body, call->account});
-    const bool kept = Keep(writes);
+    const auto call = std::make_shared<Call>(
+        Call{std::move(request), std::move(done), true, keep, accounts.uid, accounts.NextStamp()});
+    if (keep) TakePlaceOfWaiting(*call);
     Enqueue(call);
-    // The file holds all that waits, or is tried again in a while.
-    keptChanged = changed && !kept;
 }
 
 std::shared_ptr<void> Client::Watch(Request request, Transport::OnValue onValue, OnResponse onEnd) {
@@ -153,6 +147,7 @@ std::vector<KeptWrite> Client::Leftovers() const {
 
 void Client::SendLeftovers(const KeptCheck& isOwn) {
     std::vector<KeptWrite> strange;
+    const bool idle = queue.empty();
     for (KeptWrite& write : Leftovers()) {
         if (!isOwn(write)) {
             engine::Log::Error("a kept write of {} is not one of the game's, and was set aside: {}", write.target,
@@ -160,39 +155,47 @@ void Client::SendLeftovers(const KeptCheck& isOwn) {
             strange.push_back(std::move(write));
             continue;
         }
-        if (IsOvertaken(write)) continue;
-        Enqueue(std::make_shared<Call>(Call{
-            {"PUT", std::move(write.target), {}, std::move(write.body)}, {}, true, true, std::move(write.account)}));
+        // One that an older game kept has no stamp. It is older than anything this sign-in writes, so it goes as the
+        // sign-in's first, which the store refuses behind any write made since; and the file keeps it so from here on.
+        if (!write.stamp.IsSet()) write.stamp = accounts.FirstStamp();
+        queue.push_back(std::make_shared<Call>(Call{{"PUT", std::move(write.target), {}, std::move(write.body)},
+                                                    {},
+                                                    true,
+                                                    true,
+                                                    std::move(write.account),
+                                                    write.stamp}));
     }
     if (!strange.empty() && !keptFile.empty()) SetAsideKeptWrites(keptFile, strange);
     DropLeftovers();
+    SaveKept();
+    if (idle && !queue.empty()) Next();
 }
 
 void Client::DropLeftovers() {
     std::erase_if(leftovers, [&](const auto& write) { return write.BelongsTo(accounts.uid); });
-    keptChanged = true;
+    KeepSoon();
 }
 
 void Client::SetAsideKept() {
-    std::erase_if(leftovers, [&](const KeptWrite& write) { return IsOvertaken(write); });
-    writtenThisRun.clear();
     const bool frontInFlight = !queue.empty() && !resendAt;
     std::erase_if(queue, [&](const std::shared_ptr<Call>& call) {
         if (!call->kept || (frontInFlight && call == queue.front())) return false;
-        leftovers.push_back({call->request.target, call->request.body, call->account});
+        leftovers.push_back(call->Kept());
         return true;
     });
     if (frontInFlight && queue.front()->kept) queue.front()->setAside = true;
     resendAt.reset();
     resendDelay = FirstResendDelay;
-    keptChanged = true;
+    KeepSoon();
     if (!frontInFlight && !queue.empty()) Next();
 }
 
+// A kept write is in the file before it is sent, where there is room.
 void Client::Enqueue(std::shared_ptr<Call> call) {
-    keptChanged |= call->kept;
     const bool tryNow = queue.empty() || (resendAt && !call->kept);
+    const bool kept = call->kept;
     queue.push_back(std::move(call));
+    if (kept) SaveKept();
     if (tryNow) Next();
 }
 
@@ -221,7 +224,7 @@ void Client::Serve() {
         Finish(*late, {0, "timed out"});
     }
     if (resendAt && Time::HasReached(*resendAt, Timebase::Real)) Next();
-    if (keptChanged || (keepAgainAt && Time::HasReached(*keepAgainAt, Timebase::Real))) SaveKept();
+    if (saveFileAt && Time::HasReached(*saveFileAt, Timebase::Real)) SaveKept();
     database.Serve();
     analytics.Serve();
 }
@@ -230,6 +233,8 @@ void Client::Dispatch(const std::shared_ptr<Call>& call) {
     Request request = call->request;
     Authorize(request);
     if (call->numbered) request.headers.emplace_back("Sequence", std::to_string(++sequence));
+    if (call->stamp.IsSet())
+        request.headers.emplace_back("Stamp", fmt::format("{}.{}", call->stamp.signIn, call->stamp.write));
     const auto attempt = std::make_shared<Attempt>(Attempt{call, Time::Now(Timebase::Real) + TimeOut});
     inFlight.push_back(attempt);
     transport->Send(std::move(request), [this, attempt](const Response& response) { Finish(*attempt, response); });
@@ -242,9 +247,9 @@ void Client::Finish(Attempt& attempt, const Response& response) {
     const bool signInEnded = EndsSignIn(call->request, response);
     const bool waits = call->kept && (response.IsPassing() || signInEnded);
     if (waits && call->setAside) {
-        leftovers.push_back({call->request.target, call->request.body, call->account});
+        leftovers.push_back(call->Kept());
         queue.pop_front();
-        keptChanged = true;
+        KeepSoon();
         if (!queue.empty()) Next();
         return;
     }
@@ -252,12 +257,15 @@ void Client::Finish(Attempt& attempt, const Response& response) {
     if (waits) return signInEnded ? HoldUntilSignIn(response) : KeepForLater(response);
 
     if (call->kept) resendDelay = FirstResendDelay;
+    // The store has something newer from this account, written by this device or another since: nothing is lost.
+    if (call->kept && response.status == Response::Stale)
+        engine::Log::Warning("{} was dropped, as a later write is stored already", call->request.target);
     if (!closing) {
         if (response.status == Response::SignedInElsewhere) signedInElsewhere.Raise();
         if (call->done) engine::Guard([&] { call->done(response); });
     }
-    // Only now, so that what follows a sign-in carries its token; and the file first, so that no later write of the
-    // same target is sent while it still holds this one.
+    // Only now, so that what follows a sign-in carries its token; and the file first, so that it holds only what still
+    // waits before anything else is sent.
     if (!queue.empty() && queue.front() == call) {
         queue.pop_front();
         if (call->kept) SaveKept();
@@ -305,55 +313,33 @@ void Client::Authorize(Request& request) const {
     if (accounts.IsSignedIn()) request.headers.emplace_back("Authorization", "Bearer " + accounts.token);
 }
 
-bool Client::IsOvertaken(const KeptWrite& leftover) const {
-    return std::ranges::any_of(writtenThisRun, [&](const auto& at) { return Overlap(at, leftover.target); });
-}
-
-bool Client::FileUndoesWhatFollowed(const std::vector<KeptWrite>& waiting) const {
-    return std::ranges::any_of(inFile, [&](const KeptWrite& write) {
-        return std::ranges::find(waiting, write) == waiting.end() &&
-               std::ranges::any_of(writtenSinceFile, [&](const auto& at) { return Overlap(at, write.target); });
-    });
-}
-
 std::vector<KeptWrite> Client::AllKept() const {
-    std::vector<KeptWrite> writes;
-    std::ranges::remove_copy_if(leftovers, std::back_inserter(writes),
-                                [&](const KeptWrite& write) { return IsOvertaken(write); });
+    std::vector<KeptWrite> writes = leftovers;
     for (const auto& call : queue) {
-        if (call->kept) writes.push_back({call->request.target, call->request.body, call->account});
+        if (call->kept) writes.push_back(call->Kept());
     }
     return writes;
 }
 
-void Client::SaveKept() {
-    keptChanged = false;
-    Keep(AllKept());
+void Client::KeepSoon() {
+    saveFileAt = Time::Now(Timebase::Real);
 }
 
-// A full disk may leave an older list. It stays as long as the next boot may still send all of it: what memory holds
-// beyond it is sent all the same, and goes into the file once there is room. Once it holds a write that a later one
-// has followed and that no longer waits, sending it at the next start would undo what was sent since, so the file
-// goes, which takes no room; the unrelated writes beside it are then only sent, like everything else without room.
-bool Client::Keep(const std::vector<KeptWrite>& writes) {
+// Without room, the file keeps what it held: older writes perhaps, and some since stored, which the store judges by
+// their stamps when they come again. Removing it would lose what it held that the store lacks.
+void Client::SaveKept() {
+    const std::vector<KeptWrite> writes = AllKept();
     if (keptFile.empty() || WriteKeptWrites(keptFile, writes)) {
-        inFile = writes;
-        writtenSinceFile.clear();
-        keepAgainAt.reset();
+        saveFileAt.reset();
         // Removing the file takes no room, so it says nothing of whether there is any.
         if (!writes.empty()) outOfRoom = false;
-        return true;
+        return;
     }
-    if (FileUndoesWhatFollowed(writes) && WriteKeptWrites(keptFile, {})) {
-        engine::Log::Warning("{} held writes that later ones have followed, and was removed", keptFile.string());
-        inFile.clear();
-    }
-    keepAgainAt = Time::Now(Timebase::Real) + KeepAgainDelay;
+    saveFileAt = Time::Now(Timebase::Real) + KeepAgainDelay;
     if (!std::exchange(outOfRoom, true)) {
         engine::Log::Error("cannot write {}, so what waits is held in memory alone", keptFile.string());
         if (!closing) deviceFull.Raise();
     }
-    return false;
 }
 
 std::string ErrorOf(const Response& response) {

@@ -1,5 +1,12 @@
 // The game's way out. The program makes one, after the World and the Settings and before the first scene. It is served
 // in each step's network phase, so answers come on the main thread and nothing blocks a frame.
+//
+// It keeps the writes that the store has not taken (its queue's, and those an earlier run or another sign-in left) in
+// one file, rewritten whenever they change and there is room; without room the file keeps what it held. It sends each
+// write stamped with its sign-in and its place among that sign-in's writes, and keeps the stamp however often and
+// however late it sends it, so the store itself refuses one that a later stored write has passed. It drops a write only
+// when the store has taken or refused it, when the game judges an earlier run's to be outdated, or when a later write
+// of the same node, or of one that holds it, takes its place.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +15,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "cloud/Accounts.h"
@@ -34,14 +40,15 @@ public:
     static constexpr double KeepAgainDelay = 5;
 
     // Writes that are not yet stored are kept in `keptFile`, if there is one, and those an earlier run left there are
-    // held until the game sends or drops them. What Close gave is believed over the file.
+    // held until the game sends or drops them. What Close gave is believed over the file, which it may lag behind.
     explicit Client(std::unique_ptr<Transport> transport, std::filesystem::path keptFile = {},
                     std::vector<KeptWrite> unkept = {});
     // Waits, for a few seconds at most, until queued writes and analytics are out; what is still unsent stays in the
     // file. No callback of the game runs.
     ~Client();
-    // As the destructor, once. Gives every write that still waits when the file lacks some of them for want of room,
-    // and otherwise nothing: for a new start in the same process, which would otherwise find the file as it is.
+    // As the destructor, once. Gives every write that still waits when the file could not be written with them for
+    // want of room, and otherwise nothing: for a new start in the same process, which would otherwise find the file as
+    // it is.
     std::vector<KeptWrite> Close();
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
@@ -62,12 +69,13 @@ public:
     // Waits for the answers to all calls that were sent this way before it. While a kept write waits to be sent
     // again, the network is tried at once, and a passing failure of that write is this call's failure too.
     void SendInOrder(Request request, OnResponse done);
-    // In order, and numbered so that one that timed out cannot land after its successor. A kept write that fails for a
-    // passing reason (no answer, 429, 5xx) is sent again until it is stored or refused, and `done` waits for that; a
-    // later kept write of the same target, or of one that holds it, takes its place and answers for it. A kept write
-    // belongs to the signed-in account, and is kept in the file before it is sent. It replaces what the store holds,
-    // so a device without room for the file sends it all the same, holds it in memory while it waits, and keeps it in
-    // the file once there is room. One refused because the sign-in has ended waits for its account's next sign-in.
+    // In order, and numbered so that one that timed out cannot land after its successor; stamped so that the store can
+    // tell it from any other write of the account, whenever it is sent. A kept write that fails for a passing reason
+    // (no answer, 429, 5xx) is sent again until it is stored or refused, and `done` waits for that; a later kept write
+    // of the same target, or of one that holds it, takes its place and answers for it. A kept write belongs to the
+    // signed-in account, and is kept in the file before it is sent. It replaces what the store holds, so a device
+    // without room for the file sends it all the same, holds it in memory while it waits, and keeps it in the file once
+    // there is room. One refused because the sign-in has ended waits for its account's next sign-in.
     void Write(Request request, OnResponse done, bool keep);
 
     // The signed-in account's writes that wait for the game to tell whether they still apply: those an earlier run
@@ -75,8 +83,8 @@ public:
     std::vector<KeptWrite> Leftovers() const;
     // Whether a kept write is one that the game would itself make.
     using KeptCheck = std::function<bool(const KeptWrite& write)>;
-    // Queues them behind what is queued, all but those of a target that this run has written since. Those that fail
-    // the check are set aside as damaged, and logged.
+    // Queues them behind what is queued, with the stamps they were made with, so the store refuses one that a later
+    // write has passed. Those that fail the check are set aside as damaged, and logged.
     void SendLeftovers(const KeptCheck& isOwn);
     void DropLeftovers();
 
@@ -113,16 +121,11 @@ private:
     // Before a sign-in, which would send them with another token: what waits goes back into the file, to be judged
     // when its account signs in again.
     void SetAsideKept();
-    // Whether this run has written since what an earlier run left of that target, so that it is newer.
-    bool IsOvertaken(const KeptWrite& leftover) const;
-    // Whether the file holds a write that no longer waits and that one written since would see undone at the next
-    // start.
-    bool FileUndoesWhatFollowed(const std::vector<KeptWrite>& waiting) const;
-    // All that waits: what an earlier run left and this one has not overtaken, then the queue.
+    // All that waits: what an earlier run left, then the queue.
     std::vector<KeptWrite> AllKept() const;
+    void KeepSoon();
+    // Writes the file with all that waits, or says once for each time the device runs out of room that it cannot.
     void SaveKept();
-    // False, after saying so once for each time the device runs out of room, when the file could not be written.
-    bool Keep(const std::vector<KeptWrite>& writes);
 
     std::unique_ptr<Transport> transport;
     std::vector<std::shared_ptr<Attempt>> inFlight;
@@ -135,13 +138,8 @@ private:
 
     std::filesystem::path keptFile;
     std::vector<KeptWrite> leftovers;
-    std::set<std::string> writtenThisRun;
-    // What the file holds, as far as this run knows, and the targets of the writes made since it was last written.
-    std::vector<KeptWrite> inFile;
-    std::set<std::string> writtenSinceFile;
-    bool keptChanged = false;
-    // While the file holds less than memory, for want of room.
-    std::optional<double> keepAgainAt;
+    // While the file lags behind what waits: when to write it next.
+    std::optional<double> saveFileAt;
     // From a failed write of the file to the next that succeeds.
     bool outOfRoom = false;
     bool closing = false;

@@ -12,7 +12,8 @@ namespace cloud {
 
 // Where a write stands among all the writes of its account: the sign-in that made it, as the backend numbers them, and
 // its place among that sign-in's writes. Only one sign-in of an account may write at a time, so these order every write
-// that the account's devices make. None, for a write that an older game kept.
+// that the account's devices make. None, for a write that an older game kept; sent at last, such a one goes as the 0th
+// of the sign-in that sends it, before all that this sign-in writes.
 struct WriteStamp {
     std::int64_t signIn = 0;
     std::int64_t write = 0;

@@ -17,4 +17,11 @@ std::string TextOf(const Response& response, const char* key) {
     return member != answer.end() && member->is_string() ? member->get<std::string>() : std::string();
 }
 
+std::int64_t NumberOf(const Response& response, const char* key) {
+    if (!response.Ok()) return 0;
+    const json answer = json::parse(response.body, nullptr, false);
+    const auto member = answer.find(key);
+    return member != answer.end() && member->is_number_integer() ? member->get<std::int64_t>() : 0;
+}
+
 }  // namespace cloud

@@ -114,6 +114,64 @@ TEST_P(Database, AWriteCannotLandAfterItsSuccessor) {
     EXPECT_EQ(ann.Put(ann.Record(), {{"Coin", 1}}, {{"Sequence", "1"}}), 200);
 }
 
+// What a device kept and sends again, under this sign-in or a later one, after the store took a later write of the
+// account: the stamp says which is later, whatever the path or the sign-in that sends it.
+TEST_P(Database, AStampedWriteOlderThanWhatChangedTheRecordLastChangesNothing) {
+    Player ann = SignIn("ann");
+    const std::string coin = ann.Record() + "/Coin";
+    const auto put = [&](const std::string& node, int value, const char* stamp) {
+        return ann.Put(node == coin ? node : ann.Record(), node == coin ? json(value) : json{{"Coin", value}},
+                       stamp ? Headers{{"Stamp", stamp}} : Headers{});
+    };
+    const struct {
+        std::string node;
+        const char* stamp;
+        int status;
+        int coin;
+    } steps[] = {
+        {ann.Record(), "1.2", 200, 2},
+        {ann.Record(), "1.1", 412, 2},
+        {coin, "1.1", 412, 2},
+        {coin, "1.2", 200, 5},
+        // Without a stamp, from a device of the build before.
+        {coin, nullptr, 200, 6},
+        {ann.Record(), "1.3", 200, 7},
+        {ann.Record(), "0.9", 400, 7},
+        {ann.Record(), "2.1", 400, 7},
+        {ann.Record(), "1", 400, 7},
+        {ann.Record(), "1.x", 400, 7},
+    };
+    int value = 1;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.stamp ? step.stamp : "none");
+        EXPECT_EQ(put(step.node, ++value, step.stamp), step.status);
+        EXPECT_EQ(ann.Get(coin).body, step.coin);
+    }
+
+    // An unstamped write of a later sign-in is later than whatever the earlier one kept; an operator's says nothing.
+    ann = SignIn("ann");
+    ASSERT_EQ(put(coin, 10, nullptr), 200);
+    EXPECT_EQ(put(ann.Record(), 11, "1.9"), 412);
+    ASSERT_EQ(backend->Put("unique-static-a", "UserData/" + ann.uid + "/Coin", "12").status, 200);
+    EXPECT_EQ(put(coin, 13, "2.0"), 200);
+    EXPECT_EQ(put(ann.Record(), 14, "1.9"), 412);
+    EXPECT_EQ(ann.Send(ann.Signed("PUT", "/db/" + ann.Record(), "null", {{"Stamp", "1.9"}})).status, 412);
+    EXPECT_EQ(ann.Get(coin).body, 13);
+    EXPECT_EQ(ann.Send(ann.Signed("PUT", "/db/" + ann.Record(), "null", {{"Stamp", "2.1"}})).status, 200);
+    EXPECT_EQ(ann.Get(coin).body, nullptr);
+
+    // The shared records are written by many accounts, whose stamps do not compare.
+    const Player bea = SignIn("bea");
+    const std::string counters = "common-dynamic/1/BossData/7";
+    for (const Player* player : {static_cast<const Player*>(&ann), &bea}) {
+        const Reply read = player->Get(counters);
+        json next = read.body;
+        next["TryCount"] = next.value("TryCount", 0) + 1;
+        const char* stamp = player == &ann ? "2.9" : "1.1";
+        EXPECT_EQ(player->Put(counters, next, {{"If-Match", read.etag}, {"Stamp", stamp}}), 200) << stamp;
+    }
+}
+
 TEST_P(Database, OnlyAnOperatorChangesABan) {
     const Player ann = SignIn("ann");
     const auto ban = [&](const char* field, const char* value) {
@@ -344,6 +402,8 @@ TEST_P(Database, AStoreThatKeptOneAnswerOfEachKindAnswersItStill) {
                                                  answer TEXT NOT NULL, PRIMARY KEY (uid, kind)))");
     RunInStore("INSERT INTO answered_requests SELECT uid, kind, request_id, answer FROM request_answers");
     RunInStore("DROP TABLE request_answers");
+    RunInStore("ALTER TABLE records DROP COLUMN stamp_sign_in");
+    RunInStore("ALTER TABLE records DROP COLUMN stamp_write");
     RunInStore("UPDATE schema_version SET version = 4");
     backend = Open();
     ann.backend = backend.get();
@@ -351,6 +411,27 @@ TEST_P(Database, AStoreThatKeptOneAnswerOfEachKindAnswersItStill) {
     ASSERT_EQ(ann.Call("reward/daily/get", {{"kind", 1}}, {{"Request-Id", "second"}}).status, 200);
     EXPECT_EQ(ann.Call("reward/daily/get", {{"kind", 0}}, claimId).body, claim);
     EXPECT_EQ(ann.Call("reward/daily/list").body.at("history"), json::array({0, 1}));
+}
+
+// A server stopped partway through bringing a store up to date, here by a column that is already there, leaves it as it
+// found it, to be brought up to date whole at the next start.
+TEST_P(Database, AnUpgradeCutShortChangesNothing) {
+    const Player ann = SignIn("ann");
+    ASSERT_EQ(ann.Put(ann.Record(), {{"Coin", 7}}, {{"Stamp", "1.5"}}), 200);
+    backend.reset();
+    RunInStore("ALTER TABLE records DROP COLUMN stamp_sign_in");
+    RunInStore("UPDATE schema_version SET version = 5");
+    EXPECT_ANY_THROW(Open());
+    EXPECT_EQ(CountRows("SELECT version FROM schema_version"), 5);
+    EXPECT_ANY_THROW(CountRows("SELECT count(stamp_sign_in) FROM records"));
+
+    RunInStore("ALTER TABLE records DROP COLUMN stamp_write");
+    backend = Open();
+    Player again = SignIn("ann");
+    EXPECT_EQ(again.Get(again.Record() + "/Coin").body, 7);
+    // What the store held before is stamped as nobody's write, so any stamp is later.
+    EXPECT_EQ(again.Put(again.Record() + "/Coin", 8, {{"Stamp", "1.1"}}), 200);
+    EXPECT_EQ(again.Put(again.Record() + "/Coin", 9, {{"Stamp", "1.0"}}), 412);
 }
 
 TEST(Analytics, EventsAreAppendedToFilesOfBoundedSize) {
@@ -393,6 +474,7 @@ TEST(OlderStore, IsBroughtUpToDateAndKeepsItsRecords) {
         UPDATE calendars SET (request_id, answer) = (SELECT request_id, answer FROM request_answers
                                                      WHERE request_answers.uid = calendars.uid);
         DROP TABLE request_answers;
+        ALTER TABLE records DROP COLUMN stamp_sign_in; ALTER TABLE records DROP COLUMN stamp_write;
         UPDATE schema_version SET version = 1)",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);

@@ -10,13 +10,23 @@
 #include "cloud/ServerAddress.h"
 #include "engine/device/PrivateFile.h"
 
+namespace cloud {
+
+void PrintTo(const KeptWrite& write, std::ostream* out) {
+    *out << write.target << " = " << write.body << " of '" << write.account << "' at " << write.stamp.signIn << "."
+         << write.stamp.write;
+}
+
+}  // namespace cloud
+
 namespace {
 
 using namespace cloud;
 using engine::World;
 using Texts = std::vector<std::string>;
 
-// The far side of a transport, played by the test.
+// The far side of a transport, played by the test. Like the store, it takes a write that the test answers with success
+// only if no stored write of the same node, or of one within or around it, carries a later stamp.
 struct Peer {
     struct Stream {
         Transport::OnValue onValue;
@@ -30,14 +40,36 @@ struct Peer {
         }
         return "";
     }
-    void Answer(size_t call, const Response& response = {200, "{}"}) {
-        if (response.Ok() && requests.at(call).method == "PUT") stored[requests[call].target] = requests[call].body;
+    void Answer(size_t call, Response response = {200, "{}"}) {
+        const Request& request = requests.at(call);
+        if (response.Ok() && request.method == "PUT") {
+            const std::string stamp = Header(call, "Stamp");
+            if (IsPassed(request.target, stamp)) {
+                response = {Response::Stale, R"({"error": "a later write has already been stored"})"};
+            } else {
+                std::erase_if(stored, [&](const auto& node) { return node.first.starts_with(request.target + "/"); });
+                stored[request.target] = request.body;
+                if (!stamp.empty()) stamps[request.target] = stamp;
+            }
+        }
         std::exchange(answers.at(call), {})(response);
     }
     void AnswerAll(const Response& response = {200, "{}"}) {
         for (size_t call = 0; call < answers.size(); ++call) {
             if (answers[call]) Answer(call, response);
         }
+    }
+
+    static std::pair<int, int> Ordered(const std::string& stamp) {
+        const size_t dot = stamp.find('.');
+        return {std::stoi(stamp.substr(0, dot)), std::stoi(stamp.substr(dot + 1))};
+    }
+    bool IsPassed(const std::string& target, const std::string& stamp) const {
+        return !stamp.empty() && std::ranges::any_of(stamps, [&](const auto& node) {
+            const auto& [at, later] = node;
+            const bool overlap = at.starts_with(target + "/") || target.starts_with(at + "/") || at == target;
+            return overlap && Ordered(later) > Ordered(stamp);
+        });
     }
 
     std::vector<std::string> Bodies() const {
@@ -49,8 +81,9 @@ struct Peer {
     std::vector<Request> requests;
     std::vector<Transport::OnResponse> answers;
     std::vector<Stream> streams;
-    // What the store holds of each target.
+    // What the store holds of each target, and the stamp of the write that stored it.
     std::map<std::string, std::string> stored;
+    std::map<std::string, std::string> stamps;
     bool answersByItself = false;
     Response usualAnswer{200, "{}"};
     bool reachable = true;
@@ -81,12 +114,43 @@ class ClientTest : public WorldTest {
 protected:
     ~ClientTest() override { peer.answersByItself = true; }
 
+    // Each sign-in is later than the one before, as the backend numbers an account's.
     void SignIn(const std::string& token, const std::string& uid = "u") {
         client->accounts.SignInWithCode("code", [](const Response&, const std::string&) {});
-        peer.Answer(peer.requests.size() - 1, {200, fmt::format(R"({{"uid": "{}", "token": "{}"}})", uid, token)});
+        peer.Answer(peer.requests.size() - 1,
+                    {200, fmt::format(R"({{"uid": "{}", "token": "{}", "signIn": {}}})", uid, token, ++signIns)});
+    }
+
+    // Ends the run while the network is down, by a quit or by a kill, which leaves the file as it was and sends nothing
+    // more; then starts again on the same file with room, signs in, and sends what the file held.
+    void StartAgainOn(const std::filesystem::path& file, bool killed, const std::string& uid = "u") {
+        const std::optional<std::string> left = engine::ReadPrivateFile(file);
+        peer.usualAnswer = {0, "no network"};
+        peer.answersByItself = true;
+        client.reset();
+        peer.answersByItself = false;
+        if (killed) {
+            std::filesystem::remove(file);
+            if (left) std::ofstream(file) << *left;
+        }
+        engine::SetDeviceFull(false);
+        client.emplace(std::make_unique<FakeTransport>(peer), file);
+        SignIn("again", uid);
+    }
+    void SendLeftovers() {
+        client->SendLeftovers([](const KeptWrite&) { return true; });
+        peer.AnswerAll();
+    }
+    // Sends what is due, as long as the network stays down.
+    void RunWithoutNetwork(double seconds) {
+        peer.usualAnswer = {0, "no network"};
+        peer.answersByItself = true;
+        World::Run(seconds);
+        peer.answersByItself = false;
     }
 
     Peer peer;
+    int signIns = 0;
     std::optional<Client> client{std::make_unique<FakeTransport>(peer)};
 };
 
@@ -169,6 +233,7 @@ TEST_F(ClientTest, UnsentWritesOutliveTheClientAndWaitForTheNextRunToSendThem) {
     const auto run = [&] {
         client.reset();
         client.emplace(std::make_unique<FakeTransport>(peer), file);
+        SignIn("token");
         peer.requests.clear();
         peer.answers.clear();
     };
@@ -182,11 +247,13 @@ TEST_F(ClientTest, UnsentWritesOutliveTheClientAndWaitForTheNextRunToSendThem) {
     EXPECT_TRUE(Client::HasUnsent());
     EXPECT_EQ(client->database.LeftoversOf({"db", "c"}), std::vector<std::string>{"c"});
     EXPECT_TRUE(peer.requests.empty());
+    // What this run wrote since is later, and the store keeps it.
     client->database.Put({"db", "a/b"}, "b", {});
     client->SendLeftovers([](const KeptWrite&) { return true; });
-    peer.Answer(0);
-    peer.Answer(1);
-    EXPECT_EQ(peer.Bodies(), (std::vector<std::string>{"b", "c"}));
+    peer.AnswerAll();
+    peer.AnswerAll();
+    EXPECT_EQ(peer.Bodies(), (std::vector<std::string>{"b", "a", "c"}));
+    EXPECT_EQ(peer.stored, (std::map<std::string, std::string>{{"/db/db/a/b", "b"}, {"/db/db/c", "c"}}));
     run();
     EXPECT_FALSE(Client::HasUnsent());
 
@@ -197,6 +264,30 @@ TEST_F(ClientTest, UnsentWritesOutliveTheClientAndWaitForTheNextRunToSendThem) {
     client->DropLeftovers();
     run();
     EXPECT_FALSE(Client::HasUnsent());
+}
+
+// An older game kept its writes without stamps. Sent at last, such a one is older than whatever the sign-in that sends
+// it has written; a backend that does not number sign-ins gets no stamps at all.
+TEST_F(ClientTest, AnOlderGamesKeptWriteGoesAsTheFirstOfTheSignInThatSendsIt) {
+    const TempFolder folder;
+    const auto file = folder.path / "unsent.json";
+    std::ofstream(file) << R"({"writes": [{"target": "/db/db/UserData/u", "body": "old", "account": "u"},
+                                          {"target": "/db/db/RewardData/u", "body": "[1]", "account": "u"}]})";
+    client.reset();
+    client.emplace(std::make_unique<FakeTransport>(peer), file);
+    SignIn("token");
+    client->database.Put({"db", "UserData/u/Coin"}, "5", {});
+    peer.AnswerAll();
+    SendLeftovers();
+    EXPECT_EQ(peer.Header(peer.requests.size() - 1, "Stamp"), "1.0");
+    EXPECT_EQ(peer.stored,
+              (std::map<std::string, std::string>{{"/db/db/UserData/u/Coin", "5"}, {"/db/db/RewardData/u", "[1]"}}));
+
+    client->accounts.SignInWithCode("code", [](const Response&, const std::string&) {});
+    peer.Answer(peer.requests.size() - 1, {200, R"({"uid": "u", "token": "older server's"})"});
+    client->database.Put({"db", "UserData/u"}, "new", {});
+    EXPECT_EQ(peer.Header(peer.requests.size() - 1, "Stamp"), "");
+    EXPECT_FALSE(peer.Header(peer.requests.size() - 1, "Sequence").empty());
 }
 
 TEST_F(ClientTest, ASignInWaitsForEarlierWritesAndLaterOnesCarryItsToken) {
@@ -248,7 +339,7 @@ TEST_F(ClientTest, AKeptWriteWaitsForItsOwnAccountWhoeverSignsInBetween) {
     EXPECT_EQ(peer.requests.back().body, "1");
     EXPECT_EQ(peer.Header(peer.requests.size() - 1, "Authorization"), "Bearer ann's again");
     EXPECT_EQ(ReadKeptWrites(file.string() + ".damaged"),
-              (std::vector<KeptWrite>{{"/db/db/UserData/ann/Medal", "2", "ann"}}));
+              (std::vector<KeptWrite>{{"/db/db/UserData/ann/Medal", "2", "ann", {1, 2}}}));
     // The older one of another name waits still.
     client.reset();
     EXPECT_EQ(ReadKeptWrites(file), (std::vector<KeptWrite>{{"/db/db/UserData/annie", "6", ""}}));
@@ -347,6 +438,81 @@ TEST_F(ClientTest, AFileThatTheDeviceHasNoRoomToRewriteNeverSendsAgainWhatLaterS
     }
 }
 
+// A save waits, the device fills, and a later save of the record takes its place: the file keeps the first, the only
+// one that can outlive the run, whenever the run ends. Once the later one is stored, the first is older than what the
+// store holds, and sending it again changes nothing.
+TEST_F(ClientTest, AFullDeviceKeepsWhatWaitedBeforeItFilledAndTheStoreRefusesItOnceALaterOneIsStored) {
+    const TempFolder folder;
+    const auto file = folder.path / "unsent.json";
+    const std::string record = "/db/db/UserData/u";
+    const struct {
+        bool killed;
+        double after;
+    } ends[] = {{true, 0},
+                {true, Client::FirstResendDelay + 0.1},
+                {true, Client::KeepAgainDelay + 0.1},
+                {true, Client::LongestResendDelay * 3},
+                {false, 0},
+                {false, Client::KeepAgainDelay + 0.1}};
+    for (const bool stored : {false, true}) {
+        for (const auto& end : ends) {
+            SCOPED_TRACE(fmt::format("{} {}s later, {}", end.killed ? "killed" : "quit", end.after,
+                                     stored ? "the later one stored" : "nothing stored"));
+            client.reset();
+            std::filesystem::remove(file);
+            client.emplace(std::make_unique<FakeTransport>(peer), file);
+            peer.stored.clear();
+            peer.stamps.clear();
+            SignIn("first");
+
+            client->database.Put({"db", "UserData/u"}, R"({"Coin": 400, "FinalWinCount": 1})", {});
+            peer.Answer(peer.requests.size() - 1, {0, "no network"});
+            engine::SetDeviceFull(true);
+            client->database.Put({"db", "UserData/u"}, R"({"Coin": 300, "FinalWinCount": 1, "Class": 2})", {});
+            if (stored) {
+                World::Run(Client::FirstResendDelay + 0.1);
+                peer.AnswerAll();
+            }
+            RunWithoutNetwork(end.after);
+            StartAgainOn(file, end.killed);
+            SendLeftovers();
+
+            EXPECT_EQ(peer.stored[record], stored ? R"({"Coin": 300, "FinalWinCount": 1, "Class": 2})"
+                                                  : R"({"Coin": 400, "FinalWinCount": 1})");
+            EXPECT_FALSE(Client::HasUnsent());
+        }
+    }
+}
+
+// A save of an account whose sign-in ended waits in the file for that account, whatever the next one writes while the
+// device is full.
+TEST_F(ClientTest, AnotherAccountsHeldSaveOutlivesTheGuestsSavesOnAFullDevice) {
+    const TempFolder folder;
+    const auto file = folder.path / "unsent.json";
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "quit");
+        client.reset();
+        std::filesystem::remove(file);
+        client.emplace(std::make_unique<FakeTransport>(peer), file);
+        SignIn("ann's", "ann");
+        client->database.Put({"db", "UserData/ann"}, "final", {});
+        peer.Answer(peer.requests.size() - 1, {Response::Unauthorized});
+        SignIn("guest's", "bea");
+        World::Step();
+        client->database.Put({"db", "UserData/bea"}, "1", {});
+        peer.Answer(peer.requests.size() - 1, {500});
+        engine::SetDeviceFull(true);
+        client->database.Put({"db", "UserData/bea"}, "2", {});
+        World::Run(Client::FirstResendDelay + 0.1);
+        peer.Answer(peer.requests.size() - 1);
+        client->database.Put({"db", "UserData/bea"}, "3", {});
+        RunWithoutNetwork(Client::KeepAgainDelay + 0.1);
+
+        StartAgainOn(file, killed, "ann");
+        EXPECT_EQ(client->database.LeftoversOf({"db", "UserData/ann"}), std::vector<std::string>{"final"});
+    }
+}
+
 TEST_F(ClientTest, AKeptWriteThatAnEndedSignInCannotSendWaitsForItsAccountsNextSignIn) {
     const engine::Tracked listener;
     int signedOut = 0;
@@ -373,7 +539,7 @@ TEST_F(ClientTest, AKeptWriteThatAnEndedSignInCannotSendWaitsForItsAccountsNextS
     SignIn("again", "ann");
     const auto leftovers = client->Leftovers();
     ASSERT_EQ(leftovers.size(), 1u);
-    EXPECT_EQ(leftovers[0], (KeptWrite{"/db/db/UserData/ann", "1", "ann"}));
+    EXPECT_EQ(leftovers[0], (KeptWrite{"/db/db/UserData/ann", "1", "ann", {1, 1}}));
     client->SendLeftovers([](const KeptWrite&) { return true; });
     EXPECT_EQ(peer.Header(peer.requests.size() - 1, "Authorization"), "Bearer again");
     peer.Answer(peer.requests.size() - 1);
@@ -401,16 +567,52 @@ TEST_F(ClientTest, WhatTheDeviceHadNoRoomToKeepGoesOverToANewStartInTheSameProce
     peer.Answer(1, {Response::Unauthorized});
     engine::SetDeviceFull(true);
     client->database.Put({"db", "UserData/ann"}, "2", {});
-    EXPECT_EQ(startAgain(), (std::vector<KeptWrite>{{"/db/db/UserData/ann", "2", "ann"}}));
+    EXPECT_EQ(startAgain(), (std::vector<KeptWrite>{{"/db/db/UserData/ann", "2", "ann", {1, 2}}}));
     engine::SetDeviceFull(false);
 
     SignIn("again", "ann");
     EXPECT_EQ(client->database.LeftoversOf({"db", "UserData/ann"}), std::vector<std::string>{"2"});
     World::Step();
-    EXPECT_EQ(ReadKeptWrites(file), (std::vector<KeptWrite>{{"/db/db/UserData/ann", "2", "ann"}}));
+    EXPECT_EQ(ReadKeptWrites(file), (std::vector<KeptWrite>{{"/db/db/UserData/ann", "2", "ann", {1, 2}}}));
     EXPECT_TRUE(startAgain().empty());
     SignIn("again", "ann");
     EXPECT_EQ(client->database.LeftoversOf({"db", "UserData/ann"}), std::vector<std::string>{"2"});
+}
+
+// After a new start in the same process on a full device, the file still holds the whole record that the ended sign-in
+// kept first, and the new start stores it and the part saved behind it; a kill while another save waits must not let
+// it undo the part.
+TEST_F(ClientTest, AKillAfterANewStartInTheSameProcessOnAFullDeviceUndoesNothingStoredSince) {
+    const TempFolder folder;
+    const auto file = folder.path / "unsent.json";
+    const std::string record = "/db/db/UserData/ann";
+    client.reset();
+    client.emplace(std::make_unique<FakeTransport>(peer), file);
+    SignIn("ended", "ann");
+    client->database.Put({"db", "UserData/ann"}, R"({"Coin": 1000})", {});
+    peer.Answer(peer.requests.size() - 1, {Response::Unauthorized});
+    engine::SetDeviceFull(true);
+    client->database.Put({"db", "UserData/ann/Crystal"}, "10", {});
+    peer.usualAnswer = {Response::Unauthorized};
+    peer.answersByItself = true;
+    std::vector<KeptWrite> unkept = client->Close();
+    client.reset();
+    peer.answersByItself = false;
+    client.emplace(std::make_unique<FakeTransport>(peer), file, std::move(unkept));
+
+    SignIn("again", "ann");
+    client->SendLeftovers([](const KeptWrite&) { return true; });
+    // Something else waits behind them, so the file cannot simply go once they are stored.
+    client->database.Put({"db", "RewardData/ann"}, "[1]", {});
+    for (size_t call = 0; call < peer.answers.size(); ++call) {
+        const bool rewards = peer.requests[call].target.find("RewardData") != std::string::npos;
+        if (peer.answers[call]) peer.Answer(call, rewards ? Response{500} : Response{200, "{}"});
+    }
+    const std::map<std::string, std::string> stored{{record, R"({"Coin": 1000})"}, {record + "/Crystal", "10"}};
+    ASSERT_EQ(peer.stored, stored);
+    StartAgainOn(file, true, "ann");
+    SendLeftovers();
+    EXPECT_EQ(peer.stored, stored);
 }
 
 TEST_F(ClientTest, QuittingSendsWhatIsQueuedButCallsNobodyBack) {

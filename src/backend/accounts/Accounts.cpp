@@ -270,7 +270,8 @@ Json Accounts::NewToken(Transaction& transaction, const std::string& uid, Millis
     const std::string token = NewSecret();
     transaction.Run("DELETE FROM tokens WHERE uid = $1 AND sign_in <= $2", {uid, signIn - tokensKept});
     transaction.Run("INSERT INTO tokens VALUES ($1, $2, $3, $4)", {Digest(token), uid, signIn, now});
-    return {{"uid", uid}, {"token", token}};
+    // The ordinal orders the writes of the account, as the device stamps them.
+    return {{"uid", uid}, {"token", token}, {"signIn", signIn}};
 }
 
 }  // namespace backend

@@ -52,6 +52,26 @@ std::optional<std::int64_t> SequenceOf(const Request& request) {
     throw Refusal(Status::Malformed, "Sequence must be a whole number");
 }
 
+// "Stamp: 12.3" is the third write of the account's twelfth sign-in. A device may send a write again under a later
+// sign-in than the one that made it, but never under an earlier one.
+std::optional<RowStamp> StampOf(const Request& request, const Caller& caller) {
+    const std::string_view header = request.Header("Stamp");
+    if (header.empty()) return {};
+    const std::size_t dot = header.find('.');
+    const auto signIn = WholeNumber(header.substr(0, dot));
+    const auto write = dot == header.npos ? std::nullopt : WholeNumber(header.substr(dot + 1));
+    if (!signIn || !write || *signIn < 1) throw Refusal(Status::Malformed, "Stamp is a sign-in and a write: 12.3");
+    if (*signIn > caller.signIn) throw Refusal(Status::Malformed, "Stamp names a later sign-in than the token's");
+    return RowStamp{*signIn, *write, true};
+}
+
+// What the row's stamp becomes. A write without a stamp comes from a device that gives none, and is taken; it still
+// raises the stamp to its sign-in's, so that no stamped write that an earlier sign-in kept undoes it.
+RowStamp StampFor(const Caller& caller, const Place& place, const std::optional<RowStamp>& stamp) {
+    if (!Owns(caller, place)) return {};
+    return stamp ? *stamp : RowStamp{caller.signIn, 0, false};
+}
+
 // Only a player who is not banned gets to write, so these are the stored values.
 void KeepBanFields(Json& record, const Caller& caller) {
     if (!record.is_object()) throw Refusal(Status::Malformed, "a player record is an object");
@@ -155,6 +175,7 @@ void Database::Write(const Caller& caller, const Path& path, const Request& requ
     const Place place(path);
     Require(MayWrite(caller, place));
     const auto sequence = SequenceOf(request);
+    const RowStamp stamp = StampFor(caller, place, StampOf(request, caller));
     const std::string_view ifMatch = request.Header("If-Match");
     Require(place.kind != RecordKind::BossCounters || !ifMatch.empty(), "boss counters are written with If-Match");
     const Millis now = clock();
@@ -180,7 +201,7 @@ void Database::Write(const Caller& caller, const Path& path, const Request& requ
             if (place.kind == RecordKind::BossClear) CheckBossClear(transaction, place.record, stored, now);
             packed.emplace(place, Vetted(place, Rewritten(std::move(stored), place, std::move(value)), caller));
         }
-        packed->Save(transaction);
+        if (!packed->Save(transaction, stamp)) throw Refusal(Status::Stale, "a later write has already been stored");
         if (place.kind == RecordKind::BossClear) KeepNewestClearEach(transaction, place.record, caller.uid);
     });
 }

@@ -52,16 +52,30 @@ PackedRecord::PackedRecord(const Place& place, const Json& outline, std::string 
     }
 }
 
-void PackedRecord::Save(Transaction& transaction) const {
+bool PackedRecord::Save(Transaction& transaction, const RowStamp& stamp) const {
     if (!watched.empty() && LoadWatched(transaction, path) != watched) transaction.Announce(Join(path));
+    const std::string parent = ParentOf(path);
+    const std::string name = NameOf(path);
     if (text == "null") {
-        transaction.Run("DELETE FROM records WHERE parent = $1 AND name = $2", {ParentOf(path), NameOf(path)});
-        return;
+        if (transaction.Change("DELETE FROM records WHERE parent = $1 AND name = $2 AND "
+                               "($3 = 0 OR (stamp_sign_in, stamp_write) <= ($4, $5))",
+                               {parent, name, stamp.judged ? 1 : 0, stamp.signIn, stamp.write})) {
+            return true;
+        }
+        return !transaction.One("SELECT 1 FROM records WHERE parent = $1 AND name = $2", {parent, name});
     }
-    transaction.Run(
-        "INSERT INTO records VALUES ($1, $2, $3, $4, $5) ON CONFLICT (parent, name) "
-        "DO UPDATE SET score = excluded.score, watched = excluded.watched, value = excluded.value",
-        {ParentOf(path), NameOf(path), score, watched, text});
+    // A single statement, so that the everyday save costs no look at the row before it.
+    return transaction.Change(
+        "INSERT INTO records (parent, name, score, watched, value, stamp_sign_in, stamp_write) "
+        "VALUES ($1, $2, $3, $4, $5, $6, $7) ON CONFLICT (parent, name) DO UPDATE SET score = excluded.score, "
+        "watched = excluded.watched, value = excluded.value, "
+        "stamp_sign_in = CASE WHEN (records.stamp_sign_in, records.stamp_write) < "
+        "(excluded.stamp_sign_in, excluded.stamp_write) THEN excluded.stamp_sign_in ELSE records.stamp_sign_in END, "
+        "stamp_write = CASE WHEN (records.stamp_sign_in, records.stamp_write) < "
+        "(excluded.stamp_sign_in, excluded.stamp_write) THEN excluded.stamp_write ELSE records.stamp_write END "
+        "WHERE $8 = 0 OR (records.stamp_sign_in, records.stamp_write) <= (excluded.stamp_sign_in, "
+        "excluded.stamp_write)",
+        {parent, name, score, watched, text, stamp.signIn, stamp.write, stamp.judged ? 1 : 0});
 }
 
 void LockRecord(Transaction& transaction, const Path& record) {

@@ -14,6 +14,16 @@ inline constexpr std::size_t maxDeviceIdBytes = 128;
 // What rankings can be ordered by, besides their keys.
 inline const Path scoreKeys{"UserDataMin", "Medal"};
 
+// Where a write stands among its account's writes, as its device stamped it: the sign-in that made it, then its place
+// among that sign-in's writes. Each row of a player's own record keeps the stamp of the write that last changed it, so
+// that a write the device kept and sent again after a later one was stored changes nothing.
+struct RowStamp {
+    std::int64_t signIn = 0;
+    std::int64_t write = 0;
+    // A write that carries no stamp is not judged; it raises the row's stamp to its own, and is taken.
+    bool judged = false;
+};
+
 // A record made ready for its row.
 class PackedRecord {
 public:
@@ -23,8 +33,9 @@ public:
     // nodes.
     PackedRecord(const Place& place, const Json& outline, std::string json);
 
-    // The caller holds the record's lock.
-    void Save(Transaction& transaction) const;
+    // The caller holds the record's lock. The row's stamp ends as the greater of its own and `stamp`, which by default
+    // leaves it as it was. False, with nothing changed, when the write is judged and the row holds a later one.
+    bool Save(Transaction& transaction, const RowStamp& stamp = {}) const;
 
 private:
     Path path;

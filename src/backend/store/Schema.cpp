@@ -64,8 +64,16 @@ constexpr Statement fifthTables[] = {
     "DROP TABLE answered_requests",
 };
 
-// What each version adds to the one before.
-constexpr std::span<const Statement> versions[] = {firstTables, secondTables, thirdTables, fourthTables, fifthTables};
+constexpr Statement sixthTables[] = {
+    // The stamp of the write that last changed a player's own record, which a write stamped earlier cannot undo.
+    "ALTER TABLE records ADD COLUMN stamp_sign_in BIGINT NOT NULL DEFAULT 0",
+    "ALTER TABLE records ADD COLUMN stamp_write BIGINT NOT NULL DEFAULT 0",
+};
+
+// What each version adds to the one before. All of an upgrade is one transaction, so a server stopped halfway leaves
+// the store as it found it.
+constexpr std::span<const Statement> versions[] = {firstTables,  secondTables, thirdTables,
+                                                   fourthTables, fifthTables,  sixthTables};
 constexpr int schemaVersion = std::size(versions);
 
 }  // namespace
