@@ -31,7 +31,8 @@ std::optional<GameMode> TakeOlderMark() {
 }  // namespace
 
 void Start(GameMode mode) {
-    Player().RunUnderWay = engine::EnumName(mode);
+    const std::string mark(engine::EnumName(mode));
+    if (std::exchange(Player().RunUnderWay, mark) == mark) return;
     Player().UploadData();
 }
 

@@ -8,7 +8,8 @@
 
 namespace game::RunUnderWay {
 
-// As the run's first round begins; saves the record.
+// In the save that spends the run's entry, so that no entry is ever spent without it; saves the record, unless it
+// already holds this mark.
 void Start(GameMode mode);
 // In the save that keeps the run's outcome, however the run is left after.
 void End();
