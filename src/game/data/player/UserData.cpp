@@ -202,7 +202,7 @@ void UserData::List(Fields& field) {
     Later(field, "RunUnderWay", RunUnderWay);
     Later(field, "KeptRunReward", KeptRunReward);
     Later(field, "OwedRunItems", OwedRunItems);
-    Later(field, "OwedVideoGrants", OwedVideoGrants);
+    OwedVideoGrants.List(field);
     Later(field, "UnreportedMedals", UnreportedMedals);
     Later(field, "MedalReport", MedalReport);
     Later(field, "OwedItemsAdoptedFrom", OwedItemsAdoptedFrom);
