@@ -31,9 +31,12 @@ std::optional<GameMode> TakeOlderMark() {
 }  // namespace
 
 void Start(GameMode mode) {
-    const std::string mark(engine::EnumName(mode));
-    if (std::exchange(Player().RunUnderWay, mark) == mark) return;
+    Player().RunUnderWay = engine::EnumName(mode);
     Player().UploadData();
+}
+
+void Begin(GameMode mode) {
+    if (Player().RunUnderWay != engine::EnumName(mode)) Start(mode);
 }
 
 void End() {

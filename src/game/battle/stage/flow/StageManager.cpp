@@ -61,8 +61,7 @@ void StageManager::OnFirstFrame() {
 }
 
 void StageManager::OnLoadingComplete() {
-    // Its entry made the mark already; this is for a run begun some other way.
-    RunUnderWay::Start(GameModeManager::instance->gameMode);
+    RunUnderWay::Begin(GameModeManager::instance->gameMode);
     InitGameMode();
     UIAnimationManager::instance->PlayStartUIAnimation();
 }
