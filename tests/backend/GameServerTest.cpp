@@ -196,6 +196,22 @@ TEST_P(GameServer, TheCalendarPaysOnceADayAndStartsOver) {
     }
 }
 
+// A device sends a claim that it kept again as one to be answered as before: once the server has forgotten it, or if it
+// never came, it is refused and not granted as the day's.
+TEST_P(GameServer, AClaimSentAgainIsAnsweredAsBeforeOrRefused) {
+    const Player ann = SignIn("ann");
+    const Headers first{{"Request-Id", "first"}};
+    const json grant = ann.Call("reward/daily/get", {{"kind", 0}}, first).body;
+    now += day;
+    const json again = {{"kind", 1}, {"again", true}};
+    EXPECT_EQ(ann.Call("reward/daily/get", again, first).body, grant);
+    EXPECT_EQ(ann.Call("reward/daily/get", again, {{"Request-Id", "never-came"}}).status, 404);
+    for (int claim = 0; claim < 32; ++claim, now += day)
+        ASSERT_EQ(ann.Call("reward/daily/get", {{"kind", 0}}, {{"Request-Id", std::to_string(claim)}}).status, 200);
+    EXPECT_EQ(ann.Call("reward/daily/get", again, first).status, 404);
+    EXPECT_EQ(ann.Call("reward/daily/list").body.at("history").size(), 33 % 28);
+}
+
 TEST_P(GameServer, RacingClaimsThroughTwoServersPayOnce) {
     const auto otherServer = Open();
     const Player ann = SignIn("ann");

@@ -89,6 +89,8 @@ Json Calendar::Claim(const Caller& caller, const Json& body, std::string_view re
             answer = std::move(*earlier);
             return;
         }
+        // A device's kept claim that this no longer remembers, or never had, would otherwise be granted as today's.
+        if (FlagField(body, "again")) throw Refusal(Status::NotFound, "that claim has no answer to give again");
         const Progress progress = LoadProgress(transaction, caller, today);
         if (progress.claimedToday) throw Refusal(Status::Conflict, "today's reward has been claimed");
 

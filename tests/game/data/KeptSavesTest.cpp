@@ -1,6 +1,9 @@
 // Saves that wait on the device across restarts, days and sign-ins, and what the next boot makes of them.
+#include "cloud/KeptWrites.h"
+#include "engine/device/Application.h"
 #include "game/GameTest.h"
 #include "game/data/UserDataManager.h"
+#include "game/data/Util.h"
 
 namespace {
 
@@ -194,6 +197,41 @@ TEST_F(KeptSavesTest, DroppedSavesAreToldOnceAfterTheLobbyOpens) {
     Do("until scene Main");
     Do("wait 5");
     Do("expect not text \"another device\"");
+}
+
+// An older game kept its saves without a mark of their place among the account's writes, and on a full device could
+// leave one in the file after a later save was stored. At the update, what the stored record has moved on from since is
+// set aside, and not sent over it: a won final, a day's claim, or wings paid when they came due.
+using OlderKeptSaveTest = SignedInTest;
+
+TEST_F(OlderKeptSaveTest, ThatTheStoredRecordHasMovedOnFromIsNotSent) {
+    constexpr double hour = 3'600'000;
+    const double now = Util::GetCurrentTimeStamp();
+    // What the record held when the save was kept, and what was stored after it.
+    const std::pair<launch::Json, launch::Json> saves[] = {
+        {{}, {{"Coin", 1320}, {"Medal", 20}, {"WinCount", 4}, {"FinalWinCount", 1}}},
+        {{}, {{"Crystal", 20}, {"DailyRewardClaim", "elsewhere-1798800000000"}}},
+        {{{"Wing", 1}, {"WingPayTimeStamp", Util::TimeStampText(now - 2 * hour)}},
+         {{"Wing", 4}, {"WingPayTimeStamp", Util::TimeStampText(now + hour)}}},
+    };
+    for (const auto& [kept, change] : saves) {
+        SCOPED_TRACE(change.dump());
+        if (!kept.empty()) Do("patch " + kept.dump());
+        Settle();
+        const cloud::KeptWrite older{
+            cloud::Database::TargetOf({"unique-static-a", "UserData/" + UserDataManager::AuthUID}), Player().ToJSON(),
+            UserDataManager::AuthUID};
+        Do("patch " + change.dump());
+        Settle();
+        ASSERT_TRUE(cloud::WriteKeptWrites(engine::Application::DataFolder() / "unsent.json", {older}));
+        Do("disk full");
+        Do("kill");
+        Do("until scene Main");
+        Settle();
+        Do("disk free");
+        const launch::Json stored = StoredPlayer();
+        for (const auto& [key, value] : change.items()) EXPECT_EQ(stored.value(key, launch::Json()), value) << key;
+    }
 }
 
 }  // namespace

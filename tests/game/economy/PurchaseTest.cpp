@@ -175,26 +175,27 @@ TEST_F(Purchase, APriceThatIsGoneWhenTheVideoEndsIsToldAndNotTaken) {
 }
 
 TEST_F(Purchase, AVideosOwedGrantIsAskedForAtItsPriceUntilItIsSettled) {
-    // As sold for nothing; an older game kept the product alone.
-    const Json sold = {{"PriceCoin", 0}, {"PriceCrystal", 0}, {"ProductID", "pack_crystal_video"}};
-    const Json older = "pack_crystal_video";
+    // As sold for nothing. The record names the product where an older game reads it, and its price beside it; the
+    // oldest game kept the product alone, and a later one the product and its price together.
+    const Json product = "pack_crystal_video";
+    const Json price = {{"PriceCoin", 0}, {"PriceCrystal", 0}, {"ProductID", "pack_crystal_video"}};
+    const Json priced = {{"OwedVideoGrants", {product}}, {"OwedVideoGrantPrices", {price}}};
+    const Json older = {{"OwedVideoGrants", {product}}};
+    const Json together = {{"OwedVideoGrants", {price}}};
+    const Json settled = {{"OwedVideoGrants", nullptr}, {"OwedVideoGrantPrices", nullptr}};
     const struct {
         Json kept;
         int refusal;
         int coin;
         int crystal;
         Json owed;
-    } answers[] = {{older, 0, 200, 2, nullptr},
-                   {older, 500, 300, 0, Json::array({older})},
-                   {older, 400, 300, 0, nullptr},
-                   {sold, 0, 300, 2, nullptr},
-                   {sold, 500, 300, 0, Json::array({sold})}};
+    } answers[] = {{older, 0, 200, 2, settled},    {older, 500, 300, 0, older},     {older, 400, 300, 0, settled},
+                   {together, 0, 300, 2, settled}, {together, 500, 300, 0, priced}, {priced, 0, 300, 2, settled},
+                   {priced, 500, 300, 0, priced}};
     for (const auto& answer : answers) {
         SCOPED_TRACE(answer.kept.dump() + " " + std::to_string(answer.refusal));
-        const Json patch = {{"ReceivedDailyReward", true},
-                            {"Coin", 300},
-                            {"Crystal", 0},
-                            {"OwedVideoGrants", Json::array({answer.kept})}};
+        Json patch = {{"ReceivedDailyReward", true}, {"Coin", 300}, {"Crystal", 0}};
+        patch.update(answer.kept);
         Do("patch " + patch.dump());
         Settle();
         Do("restart");
@@ -203,9 +204,11 @@ TEST_F(Purchase, AVideosOwedGrantIsAskedForAtItsPriceUntilItIsSettled) {
         if (answer.refusal) Do(fmt::format("net fail /api/v1/purchases {}", answer.refusal));
         Do("until scene Main");
         Settle();
-        EXPECT_EQ(StoredPlayer()["Coin"], answer.coin);
-        EXPECT_EQ(StoredPlayer()["Crystal"], answer.crystal);
-        EXPECT_EQ(StoredPlayer()["OwedVideoGrants"], answer.owed);
+        const Json stored = StoredPlayer();
+        EXPECT_EQ(stored["Coin"], answer.coin);
+        EXPECT_EQ(stored["Crystal"], answer.crystal);
+        for (const char* key : {"OwedVideoGrants", "OwedVideoGrantPrices"})
+            EXPECT_EQ(stored.value(key, Json()), answer.owed.value(key, Json())) << key;
     }
 }
 

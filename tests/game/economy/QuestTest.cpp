@@ -133,3 +133,59 @@ TEST_F(QuestPlayTest, NewQuestsDoNotTakeUpTheCountsThatAFullDeviceKeptForTheOldO
     Do("disk free");
     EXPECT_EQ(counts().at(0), 0);
 }
+
+namespace {
+
+class KeptQuestCountTest : public SignedInTest {
+protected:
+    void SetUp() override {
+        SignedInTest::SetUp();
+        Do(R"(patch {"ReceivedDailyReward": true})");
+    }
+
+    void SwapOnAFullDeviceAndRestart(size_t slot) {
+        Do("disk full");
+        Quests().ChangeQuest(*Player().QuestList.at(slot));
+        Settle();
+        Do("restart");
+        Do("until scene Main");
+        Do("disk free");
+    }
+
+    static std::vector<int> Counts() {
+        std::vector<int> counts;
+        for (const auto& quest : Player().QuestList) counts.push_back(quest->SuccessCount);
+        return counts;
+    }
+};
+
+// A swap on a full device changes one quest: the device's counts for the other two still hold after a restart.
+TEST_F(KeptQuestCountTest, ASwapThatAFullDeviceCannotNoteKeepsTheOtherQuestsCounts) {
+    for (const auto& quest : Player().QuestList) quest->SuccessCount = 2;
+    Quests().UploadLocalData();
+    ASSERT_TRUE(Settings::Save());
+    SwapOnAFullDeviceAndRestart(1);
+    EXPECT_EQ(Counts(), std::vector<int>({2, 0, 2}));
+}
+
+// An older game drew the quests without a mark of each and kept one mark of the draw beside the counts: those counts
+// hold at the update, and through a swap that the full device cannot note.
+TEST_F(KeptQuestCountTest, CountsThatAnOlderGameKeptHoldAfterTheUpdateAndASwap) {
+    for (const auto& quest : Player().QuestList) quest->Drawn.clear();
+    Player().UploadData();
+    Settle();
+    for (size_t slot = 0; slot < Player().QuestList.size(); ++slot) {
+        Settings::Delete(fmt::format("Quest/{}/CountedFor", slot));
+        Settings::SetInt(fmt::format("Quest/{}/SuccessCount", slot), 3);
+    }
+    Settings::SetString("Quest/Drawn", Player().QuestsDrawn);
+    ASSERT_TRUE(Settings::Save());
+    Do("restart");
+    Do("until scene Main");
+    ASSERT_EQ(Counts(), std::vector<int>({3, 3, 3}));
+
+    SwapOnAFullDeviceAndRestart(2);
+    EXPECT_EQ(Counts(), std::vector<int>({3, 3, 0}));
+}
+
+}  // namespace

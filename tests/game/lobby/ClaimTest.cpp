@@ -1,9 +1,13 @@
 // Whatever befalls a claim, the player can still get its coins, and gets them exactly once.
+#include <numeric>
+
 #include "engine/core/EnumNames.h"
 #include "engine/device/Settings.h"
 #include "game/GameTest.h"
 #include "game/app/network/DailyRewardRequests.h"
 #include "game/app/network/NetworkManager.h"
+#include "game/data/UserDataManager.h"
+#include "game/data/Util.h"
 
 using namespace game;
 
@@ -196,7 +200,7 @@ TEST_F(AttendanceTest, AClaimRefusedForGoodIsForgottenAndTheNextDayIsTheOnlyOneC
     Do("tap buttonSecondReward");
     Settle();
     EXPECT_EQ(StoredPlayer()["Coin"], 0);
-    EXPECT_EQ(StoredPlayer()["CardData"], before["CardData"]);
+    EXPECT_TRUE(StoredPlayer()["CardData"] == before["CardData"]);
     EXPECT_EQ(StoredPlayer()["Wing"], before["Wing"].get<int>() + 3);
 }
 
@@ -211,3 +215,75 @@ TEST_F(AttendanceTest, AClaimKeptInAFormThatCannotBeReadIsForgottenAndTodaysCanB
 }
 
 }  // namespace
+
+namespace {
+
+// A claim that this device kept from an earlier day, beside the claims that the record holds, whose days are counted
+// back from the day on which the device starts again. Its id is one the server does not answer again: it has answered
+// as many later claims since, or a claim of the same day took that day's grant, or it never reached the server.
+struct ForgottenClaim {
+    const char* name;
+    int daysAgo;
+    std::vector<int> heldDaysAgo;
+};
+
+std::vector<int> DaysAgo(int from, int count) {
+    std::vector<int> days(count);
+    std::iota(days.begin(), days.end(), from);
+    return days;
+}
+
+const ForgottenClaim forgottenClaims[] = {
+    {"BehindAMonthOfClaims", 40, DaysAgo(2, 31)},
+    {"OfADayThatAnotherClaimTook", 2, {2}},
+    {"NeverSent", 3, {2}},
+};
+
+class ForgottenClaimTest : public ClaimPlay, public testing::WithParamInterface<ForgottenClaim> {};
+
+// As the device `device` makes it.
+std::string ClaimIdOf(const char* device, int daysAgo) {
+    constexpr double dayLength = 86'400'000;
+    const double today = std::floor(Util::GetCurrentTimeStamp() / dayLength);
+    return fmt::format("{}-{}", device, Util::TimeStampText((today - daysAgo) * dayLength + 1000));
+}
+
+}  // namespace
+
+// Sent again, it would be taken as today's claim with the old choice of reward: it is forgotten, and today's is the
+// player's to make.
+TEST_P(ForgottenClaimTest, IsNeverMadeAsTodaysClaim) {
+    const ForgottenClaim& forgotten = GetParam();
+    GoTo(claims[4]);
+    Do("tap buttonFirstReward");
+    Settle();
+
+    Do("away 86400");
+    std::vector<std::string> held;
+    for (const int daysAgo : forgotten.heldDaysAgo) held.push_back(ClaimIdOf("other", daysAgo));
+    Do(launch::Json({{"EarlierDailyRewardClaims", held}}).dump().insert(0, "patch "));
+    const launch::Json kept = {{"id", ClaimIdOf("this", forgotten.daysAgo)},
+                               {"day", static_cast<int>(Util::GetCurrentTimeStamp() / 86'400'000) - forgotten.daysAgo},
+                               {"place", 0},
+                               {"kind", 0},
+                               {"type", static_cast<int>(RewardType::Card)}};
+    const std::string setting = "DailyRewardClaim/" + UserDataManager::AuthUID;
+    engine::Settings::SetString(setting, kept.dump());
+    ASSERT_TRUE(engine::Settings::Save());
+    Settle();
+    const launch::Json before = StoredPlayer();
+
+    StartAgain();
+    const launch::Json after = StoredPlayer();
+    EXPECT_EQ(after["ReceivedDailyReward"], false);
+    EXPECT_TRUE(after["CardData"] == before["CardData"]);
+    EXPECT_FALSE(engine::Settings::Has(setting));
+    GoTo(claims[4]);
+    Do("tap buttonSecondReward");
+    Settle();
+    EXPECT_EQ(StoredPlayer()["ReceivedDailyReward"], true);
+    EXPECT_TRUE(StoredPlayer()["CardData"] == before["CardData"]);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ForgottenClaimTest, testing::ValuesIn(forgottenClaims),
+                         [](const auto& test) { return std::string(test.param.name); });

@@ -76,6 +76,32 @@ void Forget(const std::string& id) {
         Settings::Delete(setting);
 }
 
+// The game day that a claim was made on, which its id tells: it ends in the time of its making.
+std::optional<int> DayOf(const std::string& id) {
+    const size_t dash = id.rfind('-');
+    if (dash == std::string::npos) return std::nullopt;
+    const std::optional<double> made = Util::ParseTimeStamp(std::string_view(id).substr(dash + 1));
+    if (!made) return std::nullopt;
+    return static_cast<int>(*made / dayLength);
+}
+
+// Whether an earlier day's claim that the record does not hold may still be answered as it was. The server answers
+// again only its latest grants, as many as the record remembers, so not one with that many later claims in the record;
+// and it grants once a day, so not one whose day another claim of the record took. Sent again, such a claim would be
+// taken for today's.
+bool MayBeAnsweredAgain(int day) {
+    const UserData& player = Player();
+    std::vector<std::string> held = player.EarlierDailyRewardClaims;
+    held.push_back(player.DailyRewardClaim);
+    size_t later = 0;
+    for (const std::string& id : held) {
+        const std::optional<int> heldDay = DayOf(id);
+        if (heldDay == day) return false;
+        if (heldDay > day) ++later;
+    }
+    return later < UserData::dailyClaimsRemembered;
+}
+
 struct CalendarAnswer : JsonForm {
     void List(Fields& field) override {
         field("rewards", days);
@@ -152,7 +178,14 @@ void DailyRewardReceiveRequest::SettlePendingClaim(int claimedDays) {
     }
     // Unless the calendar has moved on since, the server never had it, and nothing was granted.
     if (pending->place >= 0 && claimedDays == pending->place) return Forget(pending->id);
-    const DailyRewardReceiveRequest again(pending->kind, pending->type);
+    // An older game kept some without their day.
+    const int day = pending->day >= 0 ? pending->day : DayOf(pending->id).value_or(Today());
+    if (day != Today() && !MayBeAnsweredAgain(day)) {
+        Log::Error("the daily claim {} of an earlier day is no longer answered, and is forgotten", pending->id);
+        return Forget(pending->id);
+    }
+    DailyRewardReceiveRequest again(pending->kind, pending->type);
+    again.answeredOnly = true;
     NetworkManager::instance->AddTask(again.Claim(pending->id, pending->day));
 }
 
@@ -186,13 +219,16 @@ Task DailyRewardReceiveRequest::Claim(const std::string& id, int day) const {
         Log::Error("the daily claim {} is refused for good, and forgotten: {}", id, error);
         Forget(id);
     };
+    // A kept claim that is settled by itself tells the player nothing, as no tap of theirs is waiting for it.
     return Send(
-        "/api/v1/reward/daily/get", Failure::Shown, onAnswer, [landed](const std::string&) { landed(); }, id, refused);
+        "/api/v1/reward/daily/get", answeredOnly ? Failure::Silent : Failure::Shown, onAnswer,
+        [landed](const std::string&) { landed(); }, id, refused);
 }
 
 void DailyRewardReceiveRequest::List(Fields& field) {
     ListGameId(field);
     field("kind", kind);
+    if (answeredOnly) field("again", answeredOnly);
     ListDatabase(field);
     ListPlayerId(field);
 }

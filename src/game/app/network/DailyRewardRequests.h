@@ -25,8 +25,8 @@ public:
     // The grant goes into the player's record, and is shown. It is refused while an earlier day's claim is unsettled.
     Task SendRequest() const;
     // With the calendar, of which `claimedDays` days are claimed: a claim kept from before is forgotten if the server
-    // never had it, or else claimed again under its id, so that its grant is applied once, and on its own day only
-    // marks that day claimed.
+    // never had it or no longer answers it, or else sent again under its id to be answered as it was, so that its grant
+    // is applied once, and on its own day only marks that day claimed. It is never made anew.
     static void SettlePendingClaim(int claimedDays);
 
 private:
@@ -38,6 +38,8 @@ private:
 
     RewardType type;
     int kind;
+    // A kept claim sent again is to be answered as it was, or refused; never made anew, as today's.
+    bool answeredOnly = false;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "cloud/Client.h"
 #include "engine/core/World.h"
 #include "engine/device/Settings.h"
+#include "game/app/network/RecordProgress.h"
 #include "game/data/Player.h"
 #include "game/data/UserDataManager.h"
 #include "game/data/databases/DBInstance.h"
@@ -37,6 +38,26 @@ cloud::Node PlayerNode() {
     return {DBInstance::Find(DBUniqueStatic::Name), DBUniqueStatic::PlayerPath()};
 }
 
+// An older game's save that the stored record has moved on from would undo what was stored since: it is set aside.
+// Stamped ones the store judges itself.
+bool IsBehindStored(const cloud::KeptWrite& write, const Json& stored) {
+    if (write.stamp.IsSet() || !stored.is_object()) return false;
+    const std::string record = cloud::Database::TargetOf(PlayerNode());
+    if (!write.target.starts_with(record)) return false;
+    const std::string inside = write.target.substr(record.size());
+    if (!inside.empty() && inside.front() != '/') return false;
+    Json laid = stored;
+    try {
+        laid[Json::json_pointer(inside)] = Json::parse(write.body);
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (!IsBehind(laid, stored)) return false;
+    Log::Warning("a save of {} that an older game kept is older than the stored record, and is set aside",
+                 write.target);
+    return true;
+}
+
 }  // namespace
 
 Task LeftoverSaves::Settle() {
@@ -51,11 +72,14 @@ Task LeftoverSaves::Settle() {
         if (save.is_object()) ownLogins.insert(StampOf(save.value("LastLoginTimeStamp", Json())));
     }
     const Task task;
-    client.database.Get({record.instance, record.path + "/LastLoginTimeStamp"}, [task, ownLogins](const auto& answer) {
+    client.database.Get(record, [task, ownLogins](const auto& answer) {
         if (!answer.Ok()) return task.Complete(false);
         cloud::Client& client = cloud::Client::Current();
-        if (ownLogins.contains(StampOf(Json::parse(answer.body, nullptr, false)))) {
-            client.SendLeftovers(IsOwnWrite);
+        const Json stored = Json::parse(answer.body, nullptr, false);
+        if (ownLogins.contains(StampOf(stored.is_object() ? stored.value("LastLoginTimeStamp", Json()) : Json()))) {
+            client.SendLeftovers([stored](const cloud::KeptWrite& write) {
+                return IsOwnWrite(write) && !IsBehindStored(write, stored);
+            });
         } else {
             Log::Warning("another device has signed in since, so {} saves of an earlier run are dropped",
                          client.Leftovers().size());

@@ -76,7 +76,7 @@ void NetworkManager::Step0() {
     AddTask(CloudFunction::DownloadDateData(StopBoot("BOOT_FailTime")));
     AddTask(index.DownloadVersionData(StopBoot("BOOT_FailVersion")));
     AddTask(index.UserIndex.DownloadData({}, StopBoot("BOOT_FailAccount"), Absent));
-    // Nothing is read of the record here but its login, so a failure is the server's.
+    // The record is read here only to judge the kept saves, and none of it is taken, so a failure is the server's.
     AddTask(LeftoverSaves::Settle(), false, {}, StopBoot("BOOT_FailNetwork"));
     ContinueWith(&NetworkManager::Step1);
 }

@@ -1,5 +1,6 @@
 // The videos watched to their end whose grant is not stored yet, each with the price that it was sold at, which is the
-// price taken with its grant however the catalogue changes meanwhile. An older game kept the product alone.
+// price taken with its grant however the catalogue changes meanwhile. The record names the products where every older
+// game reads them, and the prices beside them; the oldest game kept the product alone.
 #pragma once
 
 #include <optional>
@@ -8,7 +9,7 @@
 
 namespace game {
 
-class OwedVideoGrants : public JsonForm {
+class OwedVideoGrants {
 public:
     struct Price {
         int Coin = 0;
@@ -16,7 +17,7 @@ public:
     };
     struct Grant {
         std::string ProductID;
-        // None for one that an older game kept.
+        // None for one that the oldest game kept.
         std::optional<Price> SoldAt;
     };
 
@@ -25,11 +26,10 @@ public:
     // One of them, if any is owed.
     void Forget(const std::string& product);
 
-    std::vector<Grant> grants;
+    // Its keys in the player's record, written only while something is owed.
+    void List(Fields& field);
 
-protected:
-    void ReadFrom(const Json& json) override;
-    void WriteTo(Json& json) const override;
+    std::vector<Grant> grants;
 };
 
 }  // namespace game

@@ -19,6 +19,9 @@ public:
     int SuccessCount = 0;
     game::QuestStatus QuestStatus = QuestStatus::InProgress;
     bool QuestRolled = false;
+    // When this quest was drawn, by the day's draw or by a swap: the count that the device keeps is for it alone. A
+    // record that an older game drew has none, and its quests were drawn at `UserData::QuestsDrawn`.
+    std::string Drawn;
 
 private:
     void List(Fields& field) override {
@@ -26,6 +29,7 @@ private:
         field("QuestStatus", QuestStatus);
         field("QuestRewardType", QuestRewardType);
         field("QuestRolled", QuestRolled);
+        if (field.IsReading() || !Drawn.empty()) field.Optional("Drawn", Drawn);
     }
 };
 

@@ -14,9 +14,6 @@ namespace game {
 namespace {
 
 constexpr int superHeadClassLevel = 7;
-// As many claims as the server answers again, counting the latest: a device that still keeps an older one gets a new
-// answer for it, or a refusal, and not the grant that this record holds.
-constexpr size_t dailyClaimsRemembered = 32;
 // Long enough ago that every daily gift is waiting.
 constexpr double longAgo = 1e11;
 
@@ -202,7 +199,7 @@ void UserData::List(Fields& field) {
     Later(field, "RunUnderWay", RunUnderWay);
     Later(field, "KeptRunReward", KeptRunReward);
     Later(field, "OwedRunItems", OwedRunItems);
-    Later(field, "OwedVideoGrants", OwedVideoGrants);
+    OwedVideoGrants.List(field);
     Later(field, "UnreportedMedals", UnreportedMedals);
     Later(field, "MedalReport", MedalReport);
     Later(field, "OwedItemsAdoptedFrom", OwedItemsAdoptedFrom);

@@ -123,6 +123,9 @@ public:
     game::MedalReport MedalReport;
     // The devices whose owed run items, kept there by an older game, have been moved into this record.
     std::vector<std::string> OwedItemsAdoptedFrom;
+    // As many attendance claims as the server answers again, counting the latest: a device that still keeps an older
+    // one must not send it, and one whose grant is in the record is known by it.
+    static constexpr size_t dailyClaimsRemembered = 32;
     // The request id of the last attendance claim whose grant this record holds, and those of the claims before it,
     // the latest first.
     std::string DailyRewardClaim;

@@ -14,11 +14,32 @@ std::string ProgressKey(size_t slot) {
     return fmt::format("Quest/{}/SuccessCount", slot);
 }
 
-// When the quests that the counts are for were drawn, as the record says of its own.
+// Which quest a slot's count was noted for.
+std::string CountedForKey(size_t slot) {
+    return fmt::format("Quest/{}/CountedFor", slot);
+}
+
+// Where an older game noted when the quests that all three counts are for were drawn.
 constexpr const char* drawnKey = "Quest/Drawn";
 
-void NoteDrawn() {
-    Player().QuestsDrawn = Util::TimeStampText(Util::GetCurrentTimeStamp());
+std::string DrawnAt(const Quest& quest) {
+    return quest.Drawn.empty() ? Player().QuestsDrawn : quest.Drawn;
+}
+
+std::string CountedFor(const Quest& quest) {
+    return fmt::format("{} {}", quest.QuestIndex, DrawnAt(quest));
+}
+
+void NoteCountedFor() {
+    for (size_t slot = 0; const auto& quest : Player().QuestList)
+        Settings::SetString(CountedForKey(slot++), CountedFor(*quest));
+}
+
+// The record's own mark of the draw is renewed at a swap as well, for an older game, which judges all three counts by
+// it; the quests that stay keep when they were drawn.
+std::string NoteDrawn() {
+    for (const auto& quest : Player().QuestList) quest->Drawn = DrawnAt(*quest);
+    return Player().QuestsDrawn = Util::TimeStampText(Util::GetCurrentTimeStamp());
 }
 
 void FinishIfReached(Quest& quest, const SOQuest& soQuest) {
@@ -60,7 +81,8 @@ void QuestManager::SendQuestEvent(std::optional<QuestEventPoint> point) {
 void QuestManager::ResetQuest() {
     Player().QuestList.clear();
     for (int slot = 0; slot < SlotCount; ++slot) Player().QuestList.AddItem(PickRandomQuest(slot));
-    NoteDrawn();
+    const std::string drawn = NoteDrawn();
+    for (const auto& quest : Player().QuestList) quest->Drawn = drawn;
     ResetLocalData();
 }
 
@@ -119,29 +141,33 @@ void QuestManager::ChangeQuest(const Quest& quest) {
     Quest replacement = PickRandomQuest(quest);
     replacement.QuestRolled = true;
     replacement.SetPlace(quest.DBRefName, quest.DataURL);
+    replacement.Drawn = NoteDrawn();
     *FindHeld(quest) = replacement;
-    NoteDrawn();
     Player().UploadData();
     UploadLocalData();
 }
 
 void QuestManager::ResetLocalData() {
     for (size_t slot = 0; slot < Player().QuestList.size(); ++slot) Settings::SetInt(ProgressKey(slot), 0);
-    Settings::SetString(drawnKey, Player().QuestsDrawn);
+    NoteCountedFor();
 }
 
 void QuestManager::UploadLocalData() {
     for (size_t slot = 0; const auto& quest : Player().QuestList)
         Settings::SetInt(ProgressKey(slot++), quest->SuccessCount);
-    Settings::SetString(drawnKey, Player().QuestsDrawn);
+    NoteCountedFor();
 }
 
-// Counts kept for other quests than the record's, by a device that could not rewrite them or by another device, are
-// not believed: the quests start from nothing.
+// A count kept for another quest than the record's, by a device that could not rewrite it or by another device, is not
+// believed: that quest starts from nothing.
 void QuestManager::DownloadLocalData() {
-    if (Settings::GetString(drawnKey) != Player().QuestsDrawn) return;
-    for (size_t slot = 0; const auto& quest : Player().QuestList)
-        quest->SuccessCount = Settings::GetInt(ProgressKey(slot++), quest->SuccessCount);
+    const std::string olderDraw = Settings::GetString(drawnKey);
+    for (size_t slot = 0; const auto& quest : Player().QuestList) {
+        const std::string countedFor = Settings::GetString(CountedForKey(slot));
+        if (countedFor.empty() ? olderDraw == DrawnAt(*quest) : countedFor == CountedFor(*quest))
+            quest->SuccessCount = Settings::GetInt(ProgressKey(slot), quest->SuccessCount);
+        ++slot;
+    }
 }
 
 }  // namespace game

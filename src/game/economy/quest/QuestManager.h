@@ -36,7 +36,7 @@ public:
     // Swaps it, if that can be done, and saves the record.
     void ChangeQuest(const Quest& quest);
 
-    // The counts that this device keeps, for the quests that the record drew when it noted them.
+    // The counts that this device keeps, each for the quest that the record held in its slot when it was noted.
     void ResetLocalData();
     void UploadLocalData();
     void DownloadLocalData();

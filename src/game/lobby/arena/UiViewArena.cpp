@@ -5,6 +5,7 @@
 #include "game/app/services/AdManager.h"
 #include "game/app/sound/SoundManager.h"
 #include "game/battle/stage/flow/GameModeManager.h"
+#include "game/battle/stage/flow/RunUnderWay.h"
 #include "game/battle/units/model/LifeObjectModel.h"
 #include "game/data/Player.h"
 #include "game/data/tables/LocalDataBase.h"
@@ -181,7 +182,7 @@ void UiViewArena::StartGame() {
     ArenaData& arena = Player().ArenaData;
     arena.CompleteDeckBuild = false;
     arena.HasArenaTicket = false;
-    arena.UploadData();
+    RunUnderWay::Start(GameMode::Arena);
     LoadingManager::instance->MoveSceneArenaGameScene();
 }
 

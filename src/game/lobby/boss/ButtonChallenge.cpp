@@ -2,6 +2,7 @@
 
 #include "game/app/loading/LoadingManager.h"
 #include "game/battle/stage/flow/GameModeManager.h"
+#include "game/battle/stage/flow/RunUnderWay.h"
 #include "game/data/Player.h"
 #include "game/data/databases/DBCommonDynamic.h"
 #include "game/data/tables/SOBossStage.h"
@@ -28,7 +29,7 @@ bool ButtonChallenge::Enter(const SOBossStage& boss) {
 void ButtonChallenge::Challenge(const SOBossStage& boss) {
     if (!Enter(boss)) return;
     DBCommonDynamic::instance->UpdateBossData(boss.BossIndex, [](BossData& record) { ++record.TryCount; });
-    Player().UploadData();
+    RunUnderWay::Start(GameMode::Boss);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/app/loading/LoadingManager.h"
 #include "game/app/ui/UIButton.h"
 #include "game/battle/stage/flow/GameModeManager.h"
+#include "game/battle/stage/flow/RunUnderWay.h"
 #include "game/data/Player.h"
 #include "game/data/UserDataManager.h"
 #include "game/economy/grants/RewardOpenDataManager.h"
@@ -77,8 +78,8 @@ void UiViewEnterLeague::StartLeague(GameMode mode) {
 
     if (const auto topBar = UiViewNormal::instance) topBar->WingSpend();
     UserDataManager::instance->DecreaseWing(1);
-    Player().UploadData();
     GameModeManager::instance->gameMode = DrawKindOfRun();
+    RunUnderWay::Start(GameModeManager::instance->gameMode);
     LoadingManager::instance->MoveSceneNormalGameScene();
     QuestManager::SendQuestEvent(QuestEventPoint::GameStart);
 }

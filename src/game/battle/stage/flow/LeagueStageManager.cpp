@@ -4,6 +4,7 @@
 #include "game/app/loading/LoadingManager.h"
 #include "game/app/ui/UIPopupNavigation.h"
 #include "game/battle/stage/flow/GameModeManager.h"
+#include "game/battle/stage/flow/RunUnderWay.h"
 #include "game/battle/stage/reward/StageRewardManager.h"
 #include "game/data/Player.h"
 
@@ -22,6 +23,7 @@ void LeagueStageManager::OnLoadingComplete() {
     if (GameModeManager::instance->OpponentOf(rules::leagueRounds)) return StageManager::OnLoadingComplete();
     phase = StagePhase::Leaving;
     RefundEntry();
+    RunUnderWay::End();
     Player().UploadData();
     const auto loading = LoadingManager::instance;
     loading->MoveSceneMain();

@@ -35,6 +35,10 @@ void Start(GameMode mode) {
     Player().UploadData();
 }
 
+void Begin(GameMode mode) {
+    if (Player().RunUnderWay != engine::EnumName(mode)) Start(mode);
+}
+
 void End() {
     Player().RunUnderWay.clear();
 }

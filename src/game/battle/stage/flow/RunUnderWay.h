@@ -8,8 +8,10 @@
 
 namespace game::RunUnderWay {
 
-// As the run's first round begins; saves the record.
+// In the save that spends the run's entry, so that no entry is ever spent without it; saves the record.
 void Start(GameMode mode);
+// As the run's first round begins: marks a run that was entered other than through an entry that spends.
+void Begin(GameMode mode);
 // In the save that keeps the run's outcome, however the run is left after.
 void End();
 // The kind of run that was cut short, if one was; from then on none was, in a save of its own.

@@ -61,7 +61,7 @@ void StageManager::OnFirstFrame() {
 }
 
 void StageManager::OnLoadingComplete() {
-    RunUnderWay::Start(GameModeManager::instance->gameMode);
+    RunUnderWay::Begin(GameModeManager::instance->gameMode);
     InitGameMode();
     UIAnimationManager::instance->PlayStartUIAnimation();
 }
