@@ -145,13 +145,13 @@ std::vector<KeptWrite> Client::Leftovers() const {
     return own;
 }
 
-void Client::SendLeftovers(const KeptCheck& isOwn) {
+void Client::SendLeftovers(const KeptCheck& isToBeSent) {
     std::vector<KeptWrite> strange;
     const bool idle = queue.empty();
     for (KeptWrite& write : Leftovers()) {
-        if (!isOwn(write)) {
-            engine::Log::Error("a kept write of {} is not one of the game's, and was set aside: {}", write.target,
-                               write.body);
+        if (!isToBeSent(write)) {
+            engine::Log::Warning("a kept write of {} is not to be sent, and was set aside: {}", write.target,
+                                 write.body);
             strange.push_back(std::move(write));
             continue;
         }

@@ -81,11 +81,11 @@ public:
     // The signed-in account's writes that wait for the game to tell whether they still apply: those an earlier run
     // left, and those set aside when another sign-in began. Another account's wait for it, in the file.
     std::vector<KeptWrite> Leftovers() const;
-    // Whether a kept write is one that the game would itself make.
+    // Whether a kept write is to be sent: one that the game would itself make, and that still applies. It says why not.
     using KeptCheck = std::function<bool(const KeptWrite& write)>;
     // Queues them behind what is queued, with the stamps they were made with, so the store refuses one that a later
-    // write has passed. Those that fail the check are set aside as damaged, and logged.
-    void SendLeftovers(const KeptCheck& isOwn);
+    // write has passed. Those that fail the check are set aside, beside the file.
+    void SendLeftovers(const KeptCheck& isToBeSent);
     void DropLeftovers();
 
     std::shared_ptr<void> Watch(Request request, Transport::OnValue onValue, OnResponse onEnd);

@@ -97,7 +97,10 @@ void LeftoverSaves::NoteStoredLogin(const std::string& uid, const std::string& s
 
 bool LeftoverSaves::IsOwnWrite(const cloud::KeptWrite& write) {
     const Json body = Json::parse(write.body, nullptr, false);
-    if (body.is_discarded()) return false;
+    if (body.is_discarded()) {
+        Log::Error("{} is not a save that the game makes: {}", write.target, write.body);
+        return false;
+    }
     const std::string record = cloud::Database::TargetOf(PlayerNode());
     if (!write.target.starts_with(record)) return true;
     const std::string inside = write.target.substr(record.size());
