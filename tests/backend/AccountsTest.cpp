@@ -326,22 +326,56 @@ TEST_P(Accounts, TriesAtNamesThatDoNotExistLeaveTheLimitsBounded) {
     EXPECT_LT(ResidentBytes() - before, 24 << 20);
 }
 
+// How many of so many tries the key is let.
+int Spends(RateLimit& limit, const std::string& key, int tries = 10) {
+    int spent = 0;
+    try {
+        for (; spent < tries; ++spent) limit.Spend(key, 0);
+    } catch (const Refusal&) {
+    }
+    return spent;
+}
+
 // A table of four keys, passed by a stream of new ones.
 TEST(AccountLimits, ForgettingKeysNeverLetsOneTryMore) {
-    const auto spends = [](RateLimit& limit, const std::string& key) {
-        int spent = 0;
-        try {
-            for (; spent < 10; ++spent) limit.Spend(key, 0);
-        } catch (const Refusal&) {
-        }
-        return spent;
-    };
     RateLimit limit(3, minute, 4);
     for (int key = 0; key < 1000; ++key) limit.Check(fmt::format("checked {}", key), 0);
-    EXPECT_EQ(spends(limit, "spent"), 3);
-    for (int key = 0; key < 1000; ++key) spends(limit, fmt::format("once {}", key));
-    EXPECT_EQ(spends(limit, "spent"), 0);
-    EXPECT_LE(spends(limit, "new"), 3);
+    EXPECT_EQ(Spends(limit, "spent"), 3);
+    for (int key = 0; key < 1000; ++key) Spends(limit, fmt::format("once {}", key), 1);
+    EXPECT_EQ(Spends(limit, "spent"), 0);
+    EXPECT_LE(Spends(limit, "new"), 3);
+}
+
+// Strangers spend every try of more new keys than the table keeps, then one try of as many more, so that it has to
+// forget: the owner, who has tried once, and a newcomer keep every try of theirs.
+TEST(AccountLimits, ForgettingOthersRefusesNoKeyThatHasTriesLeft) {
+    for (const int strangers : {65'600, 131'200}) {
+        RateLimit limit(30, 10 * minute);
+        EXPECT_EQ(Spends(limit, "owner", 1), 1);
+        int refused = 0;
+        for (int key = 0; key < strangers; ++key) refused += Spends(limit, fmt::format("spent {}", key), 30) < 30;
+        for (int key = 0; key < strangers; ++key) refused += Spends(limit, fmt::format("once {}", key), 1) < 1;
+        EXPECT_EQ(refused, 0) << strangers;
+        EXPECT_GE(Spends(limit, "owner", 30), 29) << strangers;
+        EXPECT_EQ(Spends(limit, "newcomer", 30), 30) << strangers;
+    }
+}
+
+// To make a table of four keys forget one that has spent all of its tries, others must first spend as much on each of
+// the three others that it keeps; the owner of a key that has tries left is never refused for what others did.
+TEST(AccountLimits, WinningBackAKeysTriesCostsAsMuchOnOthers) {
+    for (const int others : {1, 2}) {
+        RateLimit limit(3, minute, 4);
+        ASSERT_EQ(Spends(limit, "spent", 3), 3);
+        for (int key = 0; key < 100; ++key) Spends(limit, fmt::format("short {}", key), others);
+        EXPECT_EQ(Spends(limit, "spent"), 0) << others;
+    }
+    RateLimit limit(3, minute, 4);
+    ASSERT_EQ(Spends(limit, "spent", 3), 3);
+    for (int key = 0; key < 3; ++key) ASSERT_EQ(Spends(limit, fmt::format("spent {}", key), 3), 3);
+    EXPECT_EQ(Spends(limit, "spent"), 0);
+    EXPECT_EQ(Spends(limit, "new", 1), 1);
+    EXPECT_EQ(Spends(limit, "spent"), 3);
 }
 
 TEST_P(Accounts, ANewPasswordHasEightCharactersOrMore) {

@@ -3,7 +3,6 @@
 #include <arpa/inet.h>
 
 #include <algorithm>
-#include <vector>
 
 #include "backend/Refusal.h"
 #include "backend/Text.h"
@@ -75,15 +74,19 @@ int SecondsUntil(Millis end, Millis now) {
     return static_cast<int>(std::max<Millis>(1, (end - now + 999) / 1000));
 }
 
-void RateLimit::Spend(const std::string& key, Millis now) {
+void RateLimit::Spend(const std::string& key, Millis now, int count) {
     const std::lock_guard lock(mutex);
-    const int count = Spent(key, now);
-    if (const auto known = spent.find(key); known != spent.end()) {
-        ++known->second;
-        return;
+    const int before = Spent(key, now);
+    auto known = spent.find(key);
+    if (known == spent.end()) {
+        if (spent.size() >= keys) {
+            const auto least = std::ranges::find_if(bySpent, [](const auto& keys) { return !keys.empty(); });
+            spent.erase(*least->front());
+            least->pop_front();
+        }
+        known = spent.emplace(key, Kept{0, bySpent[0].end()}).first;
     }
-    if (spent.size() >= keys) Forget();
-    spent.emplace(key, count + 1);
+    Move(known, std::min(tries, before + count));
 }
 
 void RateLimit::Check(const std::string& key, Millis now) {
@@ -93,34 +96,34 @@ void RateLimit::Check(const std::string& key, Millis now) {
 
 void RateLimit::GiveBack(const std::string& key, Millis spentAt) {
     const std::lock_guard lock(mutex);
-    // A try from a period that has ended was forgotten with it.
-    if (spentAt < periodStart) return;
-    if (const auto known = spent.find(key); known != spent.end() && known->second > forgotten) --known->second;
+    // A try from a period that has ended was forgotten with it, and so was one of a key forgotten since.
+    const auto known = spent.find(key);
+    if (spentAt < periodStart || known == spent.end()) return;
+    if (known->second.spent > 1) return Move(known, known->second.spent - 1);
+    bySpent[known->second.spent].erase(known->second.place);
+    spent.erase(known);
 }
 
 int RateLimit::Spent(const std::string& key, Millis now) {
     if (now < periodStart || now >= periodStart + period) {
         periodStart = now;
-        forgotten = 0;
         spent.clear();
+        for (auto& keys : bySpent) keys.clear();
     }
     const auto known = spent.find(key);
-    const int count = known == spent.end() ? forgotten : known->second;
+    const int count = known == spent.end() ? 0 : known->second.spent;
     if (count >= tries) {
         throw Refusal(Status::TooManyTries, "too many tries; wait a while", SecondsUntil(periodStart + period, now));
     }
     return count;
 }
 
-// Half of the keys at least, those that have spent no more than the middle one.
-void RateLimit::Forget() {
-    std::vector<int> counts;
-    counts.reserve(spent.size());
-    for (const auto& [key, count] : spent) counts.push_back(count);
-    const auto middle = counts.begin() + static_cast<std::ptrdiff_t>(counts.size() / 2);
-    std::ranges::nth_element(counts, middle);
-    forgotten = std::max(forgotten, *middle);
-    std::erase_if(spent, [this](const auto& entry) { return entry.second <= forgotten; });
+// A key enters with nothing spent, and in no list until then.
+void RateLimit::Move(Table::iterator key, int count) {
+    Kept& kept = key->second;
+    if (kept.spent > 0) bySpent[kept.spent].erase(kept.place);
+    kept.spent = count;
+    kept.place = bySpent[count].insert(bySpent[count].end(), &key->first);
 }
 
 namespace {

@@ -1,10 +1,12 @@
 // How much one address or one account may ask for. Each server counts for itself, in memory.
 #pragma once
 
+#include <list>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "backend/Clock.h"
 #include "backend/Message.h"
@@ -21,15 +23,17 @@ std::string NetworkOf(const std::string& origin);
 // A refusal's wait, in whole seconds and at least one, for a limit that lets the caller in again at the end.
 int SecondsUntil(Millis end, Millis now);
 
-// Allows each key so many tries in a period. It keeps at most so many keys: to make room it forgets those that have
-// spent least, and takes any key that it does not know to have spent as much as the most that it has forgotten, so
-// that forgetting never lets a key try more.
+// Allows each key so many tries in a period. It keeps at most so many keys: to make room it forgets the one that has
+// spent least, the oldest of those first, and a key that it does not know has spent nothing. So a key is refused for
+// its own tries alone, however many others come; and before it forgets a key that has spent some, others must have
+// spent as much on every other key that it keeps, which they could as well have spent from keys of their own.
 class RateLimit {
 public:
-    RateLimit(int tries, Millis period, std::size_t keys = 1 << 17) : tries(tries), period(period), keys(keys) {}
+    RateLimit(int tries, Millis period, std::size_t keys = 1 << 17)
+        : tries(tries), period(period), keys(keys), bySpent(tries + 1) {}
 
-    // Refuses the request when the key has none left.
-    void Spend(const std::string& key, Millis now);
+    // Refuses the request when the key has none left. A costlier try spends more, though never more than are left.
+    void Spend(const std::string& key, Millis now, int count = 1);
     // The same refusal, but nothing is spent and nothing kept: for a try that may yet fail on its own, after costly
     // work.
     void Check(const std::string& key, Millis now);
@@ -37,18 +41,24 @@ public:
     void GiveBack(const std::string& key, Millis spent);
 
 private:
+    struct Kept {
+        int spent = 0;
+        std::list<const std::string*>::iterator place;
+    };
+    using Table = std::unordered_map<std::string, Kept>;
+
     // The caller holds the mutex.
     int Spent(const std::string& key, Millis now);
-    void Forget();
+    void Move(Table::iterator key, int spent);
 
     const int tries;
     const Millis period;
     const std::size_t keys;
     std::mutex mutex;
     Millis periodStart = 0;
-    // What a key that is not kept is taken to have spent.
-    int forgotten = 0;
-    std::unordered_map<std::string, int> spent;
+    Table spent;
+    // The keys kept, by what they have spent; the oldest to reach it first.
+    std::vector<std::list<const std::string*>> bySpent;
 };
 
 // Wrong passwords for a login. Each address has an allowance of its own, so that strangers cannot lock the owner out.
