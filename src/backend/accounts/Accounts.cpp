@@ -103,7 +103,7 @@ Json Accounts::CodeForPassword(const Json& body, const std::string& origin) {
     }
 
     // Hashing is slow, so it is done before the transaction, and never for a try that cannot succeed.
-    const HashingFor hashing{NetworkOf(origin), name};
+    HashingFor hashing{NetworkOf(origin), name};
     std::string newHash;
     if (create) {
         if (login) throw Refusal(Status::Conflict, "that name is taken");
@@ -120,7 +120,7 @@ Json Accounts::CodeForPassword(const Json& body, const std::string& origin) {
         if (limited) {
             // A login that may have no code now costs no hash.
             codesByLogin.Check(name, now);
-            wrongPasswords.Admit(name, origin, now);
+            hashing.erred = wrongPasswords.Admit(name, origin, now);
         }
         bool right = false;
         try {

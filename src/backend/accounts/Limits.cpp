@@ -137,7 +137,7 @@ constexpr int placeWait = 5;
 
 }  // namespace
 
-void PasswordGuesses::Admit(const std::string& name, const std::string& origin, Millis now) {
+int PasswordGuesses::Admit(const std::string& name, const std::string& origin, Millis now) {
     const std::lock_guard lock(mutex);
     Login& login = LoginNow(name, now);
     const auto known = login.from.find(origin);
@@ -148,8 +148,10 @@ void PasswordGuesses::Admit(const std::string& name, const std::string& origin, 
         throw Refusal(Status::TooManyTries, "too many wrong passwords; wait a while",
                       SecondsUntil(periodStart + guessingPeriod, now));
     }
+    const int erred = login.counted == 0 || address.right ? 0 : login.counted == address.counted ? 1 : 2;
     ++login.counted;
     ++login.from[origin].counted;
+    return erred;
 }
 
 void PasswordGuesses::Checked(const std::string& name, const std::string& origin, Millis admitted, bool right) {
@@ -168,6 +170,7 @@ void PasswordGuesses::Settle(const std::string& name, const std::string& origin,
     if (admitted < periodStart || login == logins.end()) return;
     Address& address = login->second.from[origin];
     address.checked |= checked;
+    address.right |= checked && !wrong;
     if (wrong) return;
     --login->second.counted;
     if (--address.counted == 0 && !address.checked) login->second.from.erase(origin);

@@ -68,8 +68,9 @@ private:
 // that guesses still being checked cannot slip past the allowances together.
 class PasswordGuesses {
 public:
-    // Refuses the request when the address may not try this name now.
-    void Admit(const std::string& name, const std::string& origin, Millis now);
+    // Refuses the request when the address may not try this name now. Otherwise tells how far the guess may be one of
+    // many, as HashingFor::erred: by whether any guess at the login is counted as wrong, and whose.
+    int Admit(const std::string& name, const std::string& origin, Millis now);
     // Every admitted guess ends in one of these, with the time it was admitted. One that was never checked, as when
     // the hashing line turned it away, is withdrawn as if it had not been made. Only checked guesses are remembered,
     // so the logins and addresses kept are no more than the passwords that the line has checked in the period.
@@ -80,8 +81,9 @@ private:
     struct Address {
         // Wrong, or not yet checked.
         int counted = 0;
-        // Had a guess checked in this period.
+        // Had a guess checked in this period, and a right one.
         bool checked = false;
+        bool right = false;
     };
     struct Login {
         int counted = 0;
