@@ -148,6 +148,25 @@ TEST_P(Accounts, GuessingAPasswordStaysSlowButLocksNobodyOut) {
     EXPECT_EQ(from(stranger(1), "open sesame"), 200);
 }
 
+// Whether a name is taken is told by a new login under it, and by a sign-in at a name that does not exist: from one
+// address, either learns no more names than guesses it may make at one login's password.
+TEST_P(Accounts, LearningWhichNamesAreTakenIsNoFasterThanGuessing) {
+    ASSERT_EQ(Stranger().Post("/auth/code", Login("ann", "open sesame", true)).status, 200);
+    const std::pair<std::function<json(int)>, int> probes[] = {
+        {[](int) { return Login("ann", "guess", false); }, 401},
+        {[](int) { return Login("ann", "a new one", true); }, 409},
+        {[](int probe) { return Login(fmt::format("nobody{}", probe), "open sesame", false); }, 401},
+    };
+    int address = 0;
+    for (const auto& [probe, status] : probes) {
+        const Headers forwarded{{"X-Forwarded-For", fmt::format("198.51.100.{}", ++address)}};
+        std::map<int, int> statuses;
+        for (int attempt = 0; attempt < 30; ++attempt)
+            ++statuses[Stranger().Post("/auth/code", probe(attempt), forwarded).status];
+        EXPECT_EQ(statuses, (std::map<int, int>{{status, 10}, {429, 20}})) << address;
+    }
+}
+
 struct Flood {
     int threads;
     // The address and the body of each try, counted over all threads.

@@ -74,19 +74,16 @@ int SecondsUntil(Millis end, Millis now) {
     return static_cast<int>(std::max<Millis>(1, (end - now + 999) / 1000));
 }
 
-void RateLimit::Spend(const std::string& key, Millis now, int count) {
+void RateLimit::Spend(const std::string& key, Millis now) {
     const std::lock_guard lock(mutex);
-    const int before = Spent(key, now);
-    auto known = spent.find(key);
-    if (known == spent.end()) {
-        if (spent.size() >= keys) {
-            const auto least = std::ranges::find_if(bySpent, [](const auto& keys) { return !keys.empty(); });
-            spent.erase(*least->front());
-            least->pop_front();
-        }
-        known = spent.emplace(key, Kept{0, bySpent[0].end()}).first;
-    }
-    Move(known, std::min(tries, before + count));
+    Spent(key, now);
+    Add(key, 1);
+}
+
+void RateLimit::Charge(const std::string& key, Millis now, int count) {
+    const std::lock_guard lock(mutex);
+    Begin(now);
+    Add(key, count);
 }
 
 void RateLimit::Check(const std::string& key, Millis now) {
@@ -104,18 +101,35 @@ void RateLimit::GiveBack(const std::string& key, Millis spentAt) {
     spent.erase(known);
 }
 
-int RateLimit::Spent(const std::string& key, Millis now) {
+void RateLimit::Begin(Millis now) {
     if (now < periodStart || now >= periodStart + period) {
         periodStart = now;
         spent.clear();
         for (auto& keys : bySpent) keys.clear();
     }
+}
+
+int RateLimit::Spent(const std::string& key, Millis now) {
+    Begin(now);
     const auto known = spent.find(key);
     const int count = known == spent.end() ? 0 : known->second.spent;
     if (count >= tries) {
         throw Refusal(Status::TooManyTries, "too many tries; wait a while", SecondsUntil(periodStart + period, now));
     }
     return count;
+}
+
+void RateLimit::Add(const std::string& key, int count) {
+    auto known = spent.find(key);
+    if (known == spent.end()) {
+        if (spent.size() >= keys) {
+            const auto least = std::ranges::find_if(bySpent, [](const auto& keys) { return !keys.empty(); });
+            spent.erase(*least->front());
+            least->pop_front();
+        }
+        known = spent.emplace(key, Kept{0, bySpent[0].end()}).first;
+    }
+    Move(known, std::min(tries, known->second.spent + count));
 }
 
 // A key enters with nothing spent, and in no list until then.

@@ -32,8 +32,11 @@ public:
     RateLimit(int tries, Millis period, std::size_t keys = 1 << 17)
         : tries(tries), period(period), keys(keys), bySpent(tries + 1) {}
 
-    // Refuses the request when the key has none left. A costlier try spends more, though never more than are left.
-    void Spend(const std::string& key, Millis now, int count = 1);
+    // Refuses the request when the key has none left.
+    void Spend(const std::string& key, Millis now);
+    // Spends more for a try that was let in and turned out to cost more, though never more than are left. It refuses
+    // nothing, so that the answer to that try says nothing of what it cost.
+    void Charge(const std::string& key, Millis now, int count);
     // The same refusal, but nothing is spent and nothing kept: for a try that may yet fail on its own, after costly
     // work.
     void Check(const std::string& key, Millis now);
@@ -48,7 +51,9 @@ private:
     using Table = std::unordered_map<std::string, Kept>;
 
     // The caller holds the mutex.
+    void Begin(Millis now);
     int Spent(const std::string& key, Millis now);
+    void Add(const std::string& key, int count);
     void Move(Table::iterator key, int spent);
 
     const int tries;
