@@ -229,6 +229,25 @@ TEST_P(Accounts, GuessingAPasswordStaysSlowButLocksNobodyOut) {
     EXPECT_EQ(from(stranger(1), "open sesame"), 200);
 }
 
+// Whether a name is taken is told by a new login under it, and by a sign-in at a name that does not exist: from one
+// address, either learns no more names than guesses it may make at one login's password.
+TEST_P(Accounts, LearningWhichNamesAreTakenIsNoFasterThanGuessing) {
+    ASSERT_EQ(Stranger().Post("/auth/code", Login("ann", "open sesame", true)).status, 200);
+    const std::pair<std::function<json(int)>, int> probes[] = {
+        {[](int) { return Login("ann", "guess", false); }, 401},
+        {[](int) { return Login("ann", "a new one", true); }, 409},
+        {[](int probe) { return Login(fmt::format("nobody{}", probe), "open sesame", false); }, 401},
+    };
+    int address = 0;
+    for (const auto& [probe, status] : probes) {
+        const Headers forwarded{{"X-Forwarded-For", fmt::format("198.51.100.{}", ++address)}};
+        std::map<int, int> statuses;
+        for (int attempt = 0; attempt < 30; ++attempt)
+            ++statuses[Stranger().Post("/auth/code", probe(attempt), forwarded).status];
+        EXPECT_EQ(statuses, (std::map<int, int>{{status, 10}, {429, 20}})) << address;
+    }
+}
+
 struct Flood {
     int threads;
     // The address and the body of each try, counted over all threads.
@@ -238,16 +257,30 @@ struct Flood {
     // How many of the flood's passwords are checked before the owner tries: a neighbour's guesses at its own login take
     // their turns in the network until the login has none left.
     std::int64_t checked = 0;
+    // New logins made from the owner's address while the flood goes on.
+    int newLogins = 0;
+    // How many logins of the flood's own were guessed wrong once before it, as the first guesses of the period at each
+    // leave them: until then a guess at one is no less likely the owner's than the owner's own.
+    int erred = 0;
+    // Whether the owner mistyped its password before the flood.
+    bool mistyped = false;
 };
 
 // A few addresses guessing at other logins; a site that sends each try from a /64 of its own within one /48, as it may
 // have thousands: to its own login, or making new ones; strangers making the owner's login again, from a few /48s or
-// from a new network each time; and a neighbour in the owner's own /48, making its login again and guessing at it.
+// from a new network each time; a neighbour in the owner's own /48, making its login again and guessing at it, or
+// guessing at many logins of its own; and strangers guessing at many logins of their own, each try from a new network.
 TEST_P(Accounts, AFloodLeavesOthersAPlaceToSignIn) {
     ASSERT_EQ(Stranger().Post("/auth/code", Login("ann", "open sesame", true)).status, 200);
     ASSERT_EQ(Stranger().Post("/auth/code", Login("mallory", "open sesame", true)).status, 200);
     for (int victim = 0; victim < 4; ++victim)
         ASSERT_EQ(Stranger().Post("/auth/code", Login(fmt::format("v{}", victim), "open sesame", true)).status, 200);
+    const std::string hash = HashPassword("open sesame", {});
+    const auto own = [](int attempt, int logins) {
+        return Login(fmt::format("own{}", attempt % logins), "guess", false);
+    };
+    for (int login = 0; login < 48; ++login)
+        RunInStore("INSERT INTO logins VALUES ($1, $2, NULL)", {fmt::format("own{}", login), hash});
     const auto site = [](int attempt) { return fmt::format("2001:db8:77:{:x}::1", attempt % 0xffff); };
     const Flood floods[] = {
         {48,
@@ -282,8 +315,32 @@ TEST_P(Accounts, AFloodLeavesOthersAPlaceToSignIn) {
              return std::pair{site(attempt), Login("mallory", attempt % 2 ? "guess" : "open sesame", attempt % 2 == 0)};
          },
          "2001:db8:77:ffff::7", 30},
+        {16,
+         [&](int, int attempt) {
+             return std::pair{site(attempt), own(attempt, 48)};
+         },
+         "2001:db8:77:ffff::7", 30, 0, 48},
+        {64,
+         [&](int, int attempt) {
+             return std::pair{fmt::format("2001:db8:{:x}::1", attempt % 0xffff), own(attempt, 48)};
+         },
+         "192.0.2.7", 30, 4, 48, true},
     };
     for (const Flood& flood : floods) {
+        const Headers home{{"X-Forwarded-For", flood.home}};
+        if (flood.mistyped) {
+            EXPECT_EQ(Stranger().Post("/auth/code", Login("ann", "typo", false), home).status, 401);
+        }
+        // A few at once, each from a network of its own, so that the line takes them all.
+        for (int login = 0; login < flood.erred; login += 8) {
+            std::vector<std::jthread> guessers;
+            for (int guess = login; guess < login + 8; ++guess) {
+                guessers.emplace_back([&, guess] {
+                    const Headers forwarded{{"X-Forwarded-For", fmt::format("203.0.{}.1", guess)}};
+                    EXPECT_EQ(Stranger().Post("/auth/code", own(guess, flood.erred), forwarded).status, 401);
+                });
+            }
+        }
         std::atomic<int> attempts = 0;
         std::atomic<bool> done = false;
         const std::int64_t before = PasswordsChecked();
@@ -298,12 +355,16 @@ TEST_P(Accounts, AFloodLeavesOthersAPlaceToSignIn) {
         }
         while (attempts < 2 * flood.threads || PasswordsChecked() - before < flood.checked) std::this_thread::yield();
         std::map<int, int> statuses;
-        for (int attempt = 0; attempt < 8; ++attempt) {
-            const Headers home{{"X-Forwarded-For", flood.home}};
+        for (int attempt = 0; attempt < 8; ++attempt)
             ++statuses[Stranger().Post("/auth/code", Login("ann", "open sesame", false), home).status];
+        int made = 0;
+        for (int login = 0; login < flood.newLogins; ++login) {
+            const json created = Login(fmt::format("new{}", login), "open sesame", true);
+            made += Stranger().Post("/auth/code", created, home).status == 200;
         }
         done = true;
         EXPECT_EQ(statuses, (std::map<int, int>{{200, 8}})) << flood.threads << " from " << flood.attempt(0, 0).first;
+        EXPECT_EQ(made, flood.newLogins) << flood.threads << " from " << flood.attempt(0, 0).first;
         flooders.clear();
         now += hour;
     }
@@ -407,22 +468,56 @@ TEST_P(Accounts, TriesAtNamesThatDoNotExistLeaveTheLimitsBounded) {
     EXPECT_LT(ResidentBytes() - before, 24 << 20);
 }
 
+// How many of so many tries the key is let.
+int Spends(RateLimit& limit, const std::string& key, int tries = 10) {
+    int spent = 0;
+    try {
+        for (; spent < tries; ++spent) limit.Spend(key, 0);
+    } catch (const Refusal&) {
+    }
+    return spent;
+}
+
 // A table of four keys, passed by a stream of new ones.
 TEST(AccountLimits, ForgettingKeysNeverLetsOneTryMore) {
-    const auto spends = [](RateLimit& limit, const std::string& key) {
-        int spent = 0;
-        try {
-            for (; spent < 10; ++spent) limit.Spend(key, 0);
-        } catch (const Refusal&) {
-        }
-        return spent;
-    };
     RateLimit limit(3, minute, 4);
     for (int key = 0; key < 1000; ++key) limit.Check(fmt::format("checked {}", key), 0);
-    EXPECT_EQ(spends(limit, "spent"), 3);
-    for (int key = 0; key < 1000; ++key) spends(limit, fmt::format("once {}", key));
-    EXPECT_EQ(spends(limit, "spent"), 0);
-    EXPECT_LE(spends(limit, "new"), 3);
+    EXPECT_EQ(Spends(limit, "spent"), 3);
+    for (int key = 0; key < 1000; ++key) Spends(limit, fmt::format("once {}", key), 1);
+    EXPECT_EQ(Spends(limit, "spent"), 0);
+    EXPECT_LE(Spends(limit, "new"), 3);
+}
+
+// Strangers spend every try of more new keys than the table keeps, then one try of as many more, so that it has to
+// forget: the owner, who has tried once, and a newcomer keep every try of theirs.
+TEST(AccountLimits, ForgettingOthersRefusesNoKeyThatHasTriesLeft) {
+    for (const int strangers : {65'600, 131'200}) {
+        RateLimit limit(30, 10 * minute);
+        EXPECT_EQ(Spends(limit, "owner", 1), 1);
+        int refused = 0;
+        for (int key = 0; key < strangers; ++key) refused += Spends(limit, fmt::format("spent {}", key), 30) < 30;
+        for (int key = 0; key < strangers; ++key) refused += Spends(limit, fmt::format("once {}", key), 1) < 1;
+        EXPECT_EQ(refused, 0) << strangers;
+        EXPECT_GE(Spends(limit, "owner", 30), 29) << strangers;
+        EXPECT_EQ(Spends(limit, "newcomer", 30), 30) << strangers;
+    }
+}
+
+// To make a table of four keys forget one that has spent all of its tries, others must first spend as much on each of
+// the three others that it keeps; the owner of a key that has tries left is never refused for what others did.
+TEST(AccountLimits, WinningBackAKeysTriesCostsAsMuchOnOthers) {
+    for (const int others : {1, 2}) {
+        RateLimit limit(3, minute, 4);
+        ASSERT_EQ(Spends(limit, "spent", 3), 3);
+        for (int key = 0; key < 100; ++key) Spends(limit, fmt::format("short {}", key), others);
+        EXPECT_EQ(Spends(limit, "spent"), 0) << others;
+    }
+    RateLimit limit(3, minute, 4);
+    ASSERT_EQ(Spends(limit, "spent", 3), 3);
+    for (int key = 0; key < 3; ++key) ASSERT_EQ(Spends(limit, fmt::format("spent {}", key), 3), 3);
+    EXPECT_EQ(Spends(limit, "spent"), 0);
+    EXPECT_EQ(Spends(limit, "new", 1), 1);
+    EXPECT_EQ(Spends(limit, "spent"), 3);
 }
 
 TEST_P(Accounts, ANewPasswordHasEightCharactersOrMore) {

@@ -21,6 +21,9 @@ constexpr std::size_t maxSecretBytes = 256;
 constexpr std::size_t minPasswordCharacters = 8;
 // Seconds: room comes back only as the operator makes it.
 constexpr int roomWait = 600;
+// An answer that tells that a name is taken, or that none has it, costs an address so many of its password tries that
+// it learns no more names in a period than it may get one login's password wrong.
+constexpr int triesToLearnAName = 3;
 
 // Of UTF-8 text: every byte but those that continue a character.
 std::size_t Characters(std::string_view text) {
@@ -117,10 +120,16 @@ Json Accounts::CodeForPassword(const Json& body, const std::string& origin) {
     }
 
     // Hashing is slow, so it is done before the transaction, and never for a try that cannot succeed.
-    const HashingFor hashing{NetworkOf(origin), name};
+    HashingFor hashing{NetworkOf(origin), name};
     std::string newHash;
+    const auto learnt = [&] {
+        if (limited) passwordsByOrigin.Charge(origin, now, triesToLearnAName - 1);
+    };
     if (create) {
-        if (login) throw Refusal(Status::Conflict, "that name is taken");
+        if (login) {
+            learnt();
+            throw Refusal(Status::Conflict, "that name is taken");
+        }
         SpendSignUp(origin, now);
         try {
             newHash = HashPassword(password, hashing);
@@ -130,11 +139,14 @@ Json Accounts::CodeForPassword(const Json& body, const std::string& origin) {
             throw;
         }
     } else {
-        if (!login) throw Refusal(Status::Unauthorized, "wrong name or password");
+        if (!login) {
+            learnt();
+            throw Refusal(Status::Unauthorized, "wrong name or password");
+        }
         if (limited) {
             // A login that may have no code now costs no hash.
             codesByLogin.Check(name, now);
-            wrongPasswords.Admit(name, origin, now);
+            hashing.erred = wrongPasswords.Admit(name, origin, now);
         }
         bool right = false;
         try {

@@ -3,7 +3,6 @@
 #include <arpa/inet.h>
 
 #include <algorithm>
-#include <vector>
 
 #include "backend/Refusal.h"
 #include "backend/Text.h"
@@ -77,13 +76,14 @@ int SecondsUntil(Millis end, Millis now) {
 
 void RateLimit::Spend(const std::string& key, Millis now) {
     const std::lock_guard lock(mutex);
-    const int count = Spent(key, now);
-    if (const auto known = spent.find(key); known != spent.end()) {
-        ++known->second;
-        return;
-    }
-    if (spent.size() >= keys) Forget();
-    spent.emplace(key, count + 1);
+    Spent(key, now);
+    Add(key, 1);
+}
+
+void RateLimit::Charge(const std::string& key, Millis now, int count) {
+    const std::lock_guard lock(mutex);
+    Begin(now);
+    Add(key, count);
 }
 
 void RateLimit::Check(const std::string& key, Millis now) {
@@ -93,34 +93,51 @@ void RateLimit::Check(const std::string& key, Millis now) {
 
 void RateLimit::GiveBack(const std::string& key, Millis spentAt) {
     const std::lock_guard lock(mutex);
-    // A try from a period that has ended was forgotten with it.
-    if (spentAt < periodStart) return;
-    if (const auto known = spent.find(key); known != spent.end() && known->second > forgotten) --known->second;
+    // A try from a period that has ended was forgotten with it, and so was one of a key forgotten since.
+    const auto known = spent.find(key);
+    if (spentAt < periodStart || known == spent.end()) return;
+    if (known->second.spent > 1) return Move(known, known->second.spent - 1);
+    bySpent[known->second.spent].erase(known->second.place);
+    spent.erase(known);
+}
+
+void RateLimit::Begin(Millis now) {
+    if (now < periodStart || now >= periodStart + period) {
+        periodStart = now;
+        spent.clear();
+        for (auto& keys : bySpent) keys.clear();
+    }
 }
 
 int RateLimit::Spent(const std::string& key, Millis now) {
-    if (now < periodStart || now >= periodStart + period) {
-        periodStart = now;
-        forgotten = 0;
-        spent.clear();
-    }
+    Begin(now);
     const auto known = spent.find(key);
-    const int count = known == spent.end() ? forgotten : known->second;
+    const int count = known == spent.end() ? 0 : known->second.spent;
     if (count >= tries) {
         throw Refusal(Status::TooManyTries, "too many tries; wait a while", SecondsUntil(periodStart + period, now));
     }
     return count;
 }
 
-// Half of the keys at least, those that have spent no more than the middle one.
-void RateLimit::Forget() {
-    std::vector<int> counts;
-    counts.reserve(spent.size());
-    for (const auto& [key, count] : spent) counts.push_back(count);
-    const auto middle = counts.begin() + static_cast<std::ptrdiff_t>(counts.size() / 2);
-    std::ranges::nth_element(counts, middle);
-    forgotten = std::max(forgotten, *middle);
-    std::erase_if(spent, [this](const auto& entry) { return entry.second <= forgotten; });
+void RateLimit::Add(const std::string& key, int count) {
+    auto known = spent.find(key);
+    if (known == spent.end()) {
+        if (spent.size() >= keys) {
+            const auto least = std::ranges::find_if(bySpent, [](const auto& keys) { return !keys.empty(); });
+            spent.erase(*least->front());
+            least->pop_front();
+        }
+        known = spent.emplace(key, Kept{0, bySpent[0].end()}).first;
+    }
+    Move(known, std::min(tries, known->second.spent + count));
+}
+
+// A key enters with nothing spent, and in no list until then.
+void RateLimit::Move(Table::iterator key, int count) {
+    Kept& kept = key->second;
+    if (kept.spent > 0) bySpent[kept.spent].erase(kept.place);
+    kept.spent = count;
+    kept.place = bySpent[count].insert(bySpent[count].end(), &key->first);
 }
 
 namespace {
@@ -134,7 +151,7 @@ constexpr int placeWait = 5;
 
 }  // namespace
 
-void PasswordGuesses::Admit(const std::string& name, const std::string& origin, Millis now) {
+int PasswordGuesses::Admit(const std::string& name, const std::string& origin, Millis now) {
     const std::lock_guard lock(mutex);
     Login& login = LoginNow(name, now);
     const auto known = login.from.find(origin);
@@ -145,8 +162,10 @@ void PasswordGuesses::Admit(const std::string& name, const std::string& origin, 
         throw Refusal(Status::TooManyTries, "too many wrong passwords; wait a while",
                       SecondsUntil(periodStart + guessingPeriod, now));
     }
+    const int erred = login.counted == 0 || address.right ? 0 : login.counted == address.counted ? 1 : 2;
     ++login.counted;
     ++login.from[origin].counted;
+    return erred;
 }
 
 void PasswordGuesses::Checked(const std::string& name, const std::string& origin, Millis admitted, bool right) {
@@ -165,6 +184,7 @@ void PasswordGuesses::Settle(const std::string& name, const std::string& origin,
     if (admitted < periodStart || login == logins.end()) return;
     Address& address = login->second.from[origin];
     address.checked |= checked;
+    address.right |= checked && !wrong;
     if (wrong) return;
     --login->second.counted;
     if (--address.counted == 0 && !address.checked) login->second.from.erase(origin);

@@ -20,6 +20,10 @@ struct HashingFor {
     // A network, as NetworkOf gives it.
     std::string network;
     std::string login;
+    // 0 when nobody has got this login's password wrong in the period, or this caller has got it right; 1 when only
+    // this caller has got it wrong; 2 when others have. A hash waits behind all those of less, and gives up its place
+    // to them.
+    int erred = 0;
 };
 
 // Argon2id. Each network waits for its own turn; both refuse the request when too many are under way for that network
