@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "game/data/Player.h"
 #include "game/data/UserDataManager.h"
+#include "launch/GameInstance.h"
 #include "launch/drive/Buttons.h"
 #include "launch/drive/Command.h"
 
@@ -87,6 +88,12 @@ void PayKeptReward(nlohmann::json& record, std::set<std::string>& allowed) {
     allowed.insert({"Level", "UnreportedMedals", "MedalReport"});
 }
 
+// Past the sign-in and the reading of the records.
+bool HasBooted() {
+    const Json scene = ScreenPart::Of("scene");
+    return scene != "Splash" && scene != "Login" && scene != "AppInit" && ScreenPart::Of("loading") == false;
+}
+
 void CheckBalances(const Json& record, const char* where) {
     for (const char* key : {"Coin", "Crystal", "Wing", "Medal", "FreeWingCount", "CardReward", "PremiumCardReward",
                             "SpecialCardReward"}) {
@@ -160,6 +167,7 @@ bool Monkey::IsStalled() const {
 }
 
 void Monkey::CheckRecords() {
+    CheckOwed();
     if (game::UserDataManager::AuthUID.empty()) return;
     CheckBalances(driver.Do("record")["record"], "memory");
     // A shared server's store is its operator's to read.
@@ -183,6 +191,13 @@ void Monkey::CheckRecords() {
     }
 }
 
+// Before anything else can change it, the record that the boot read.
+void Monkey::CheckOwed() {
+    const std::string& uid = game::UserDataManager::AuthUID;
+    if (uid.empty() || !driver.ledger.Owes(uid) || !HasBooted()) return;
+    driver.ledger.CheckRead(uid, AsStored(driver.Do("record")["record"]));
+}
+
 // Once the game has sent what it could, the store holds what it remembers: in the lobby, where nothing is held back for
 // the end of a run once its views are closed, and after a last restart. Answers what that restart changed.
 std::string Monkey::CheckNothingIsLost() {
@@ -203,6 +218,9 @@ std::string Monkey::CheckNothingIsLost() {
     PayKeptReward(before, allowed);
     Do("restart");
     Settle();
+    CheckOwed();
+    driver.ledger.CheckWaiting(driver.EmbeddedBackend(), cloud::ReadKeptWrites(GameInstance::KeptFile()),
+                               game::UserDataManager::AuthUID);
     return Differences(before, compare("after a restart"), allowed);
 }
 
@@ -223,9 +241,8 @@ void Monkey::CloseViews() {
 // have stopped the boot, which is then tried again.
 void Monkey::Settle() {
     const auto idle = [] {
-        const Json scene = ScreenPart::Of("scene");
-        return scene != "Splash" && scene != "Login" && scene != "AppInit" && ScreenPart::Of("loading") == false &&
-               !Button::IsReady("SignInAgain") && !cloud::Client::IsBusy() && !cloud::Client::HasUnsent();
+        return HasBooted() && !Button::IsReady("SignInAgain") && !cloud::Client::IsBusy() &&
+               !cloud::Client::HasUnsent();
     };
     for (const double since = now; !idle(); Do("wait 0.1")) {
         if (now - since > endlessLoading) {
@@ -407,6 +424,7 @@ void Monkey::ChangeFortune() {
 
 void Monkey::Do(const std::string& command) {
     if (driver.HasQuit() && command != "restart") return;
+    CheckOwed();
     if (script) *script << command << std::endl;
     const std::string verb = Words(command).Word("a command");
     ++moves[verb];
