@@ -153,7 +153,8 @@ void Monkey::LookAround() {
     place = here.dump();
     FollowAccount();
 
-    if (ScreenPart::Of("loading") == false) lastLoaded = now;
+    // A scene that waits for the store waits as long as the network is broken.
+    if (ScreenPart::Of("loading") == false || networkMends > 0) lastLoaded = now;
     if (now - lastLoaded > endlessLoading) throw CommandError("loading since {:.0f} s, at {}", lastLoaded, place);
 
     if (atHome) placesSinceHome.clear();
@@ -364,7 +365,9 @@ void Monkey::Misfortune() {
     const double untilMidnight = day - std::fmod(Time::CalendarMs() / 1000, day);
     const double absences[] = {1, 40, 700, 4000, std::max(0.0, untilMidnight - 3), untilMidnight + 1, day, 9 * day};
     const double absence = absences[Below(std::size(absences))];
-    switch (Below(12)) {
+    // Bad luck strikes where it hurts most: the run often ends while saves wait on a full device.
+    const bool hurts = deviceFrees > 0 && cloud::Client::HasUnsent();
+    switch (hurts && Chance(0.5) ? 0 : Below(13)) {
         // A kill leaves the device's files as they are, with nothing of quitting.
         case 0: return Do(fmt::format("{} {:.0f}", Chance(0.5) ? "restart" : "kill", absence));
         case 1:
@@ -376,6 +379,13 @@ void Monkey::Misfortune() {
         case 7:
         case 8: Do("net fail " + OneOf({"/", "/db", "/api"})); break;
         case 9: return SignOut();
+        case 10: {
+            // The store refuses its writes for minutes, while the game plays on and its saves wait.
+            const std::string status = OneOf({"500", "503", "429"});
+            for (int failures = 3 + Below(12); failures > 0; --failures) Do("net fail PUT /db/ " + status);
+            networkMends = std::max(networkMends, now + 30 + Below(270));
+            return;
+        }
         default: {
             // Long enough, at times, for whole runs on a full device.
             const double fullFor[] = {5, 60, 300, 1200};
@@ -384,10 +394,11 @@ void Monkey::Misfortune() {
             return;
         }
     }
-    networkMends = now + 1 + Below(25);
+    networkMends = std::max(networkMends, now + 1 + Below(25));
 }
 
 void Monkey::MendNetwork() {
+    Do("net clear");
     Do("net up");
     Do("net delay 0");
     networkMends = 0;
