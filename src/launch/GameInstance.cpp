@@ -38,8 +38,7 @@ void GameInstance::Begin(Unkept unkept) {
     Application::SetDataFolder(FolderForServer(options));
     Settings::Open(Application::DataFolder() / "settings.json", unkept.settings);
     Device::SetLanguage(options.language);
-    run->client = std::make_unique<cloud::Client>(makeTransport(), Application::DataFolder() / "unsent.json",
-                                                  std::move(unkept.writes));
+    run->client = std::make_unique<cloud::Client>(makeTransport(), KeptFile(), std::move(unkept.writes));
     Scenes::Load(options.scene);
 }
 
@@ -64,6 +63,10 @@ void GameInstance::StartAgain() {
 
 bool GameInstance::HasQuit() const {
     return Application::WantsToQuit();
+}
+
+std::filesystem::path GameInstance::KeptFile() {
+    return Application::DataFolder() / "unsent.json";
 }
 
 void GameInstance::SleepUntil(double epochMs) {

@@ -28,6 +28,8 @@ public:
     bool HasQuit() const;
     // The machine slept until the calendar read `epochMs`. None of that time is stepped through.
     void SleepUntil(double epochMs);
+    // Where a run keeps the writes that the store has not taken.
+    static std::filesystem::path KeptFile();
     // The faults of the runs that started again, which a new world no longer counts.
     const std::vector<std::string>& FaultsOfEndedRuns() const { return faultsOfEndedRuns; }
 

@@ -45,7 +45,7 @@ const Command signout("signout", [](Driver& driver, Words& words) -> Json {
 });
 
 const Command net("net", [](Driver& driver, Words& words) -> Json {
-    const std::string what = words.Choice({"up", "down", "fail", "delay"});
+    const std::string what = words.Choice({"up", "down", "fail", "clear", "delay"});
     if (what == "fail") {
         NetworkConditions::Failure failure{{}, {}, {500, R"({"error":"the script made this call fail"})"}};
         for (const char* method : {"GET", "PUT", "POST"}) {
@@ -55,6 +55,8 @@ const Command net("net", [](Driver& driver, Words& words) -> Json {
         if (!words.AtEnd()) failure.answer.status = words.Integer("STATUS");
         if (!words.AtEnd()) failure.answer.retryAfter = words.Integer("RETRY-AFTER");
         driver.network.failing.push_back(std::move(failure));
+    } else if (what == "clear") {
+        driver.network.failing.clear();
     } else if (what == "delay") {
         const int steps = static_cast<int>(words.Seconds() * engine::Time::StepsPerSecond);
         driver.network.delaySteps = std::max(steps, NetworkConditions::UsualDelaySteps);

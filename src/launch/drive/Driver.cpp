@@ -90,6 +90,9 @@ Driver::Driver(DriverOptions given) : options(std::move(given)) {
             .seed = options.seed,
         });
     }
+    network.onBackendAnswer = [this](const cloud::Request& request, const cloud::Response& response) {
+        ledger.Answered(request, response);
+    };
     Start(now);
 }
 
@@ -117,7 +120,10 @@ void Driver::Quit() {
 }
 
 void Driver::Restart(double seconds) {
-    Replace(seconds, [this] { Quit(); });
+    Replace(seconds, [this] {
+        Quit();
+        NoteWhatIsOwed("restart");
+    });
 }
 
 void Driver::Kill(double seconds) {
@@ -129,7 +135,13 @@ void Driver::Kill(double seconds) {
         Quit();
         network.up = up;
         PutBack(folder, onDisk);
+        NoteWhatIsOwed("kill");
     });
+}
+
+void Driver::NoteWhatIsOwed(const char* how) {
+    ledger.Kept(cloud::ReadKeptWrites(GameInstance::KeptFile()));
+    if (backend) ledger.RunEnded(*backend, how);
 }
 
 void Driver::SwitchDevice(const std::string& name) {
@@ -160,6 +172,8 @@ Json Driver::Do(std::string_view line) {
     Words words(line);
     const Command::Handler handler = Command::Named(words.Word("a command"));
     if (!game) throw CommandError("the game has ended");
+    // Before anything that may fill the device or end the run.
+    ledger.Kept(cloud::ReadKeptWrites(GameInstance::KeptFile()));
     return handler(*this, words);
 }
 

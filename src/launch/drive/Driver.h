@@ -10,6 +10,7 @@
 #include "engine/device/Screen.h"
 #include "launch/GameInstance.h"
 #include "launch/GameOptions.h"
+#include "launch/drive/MonkeyLedger.h"
 #include "launch/drive/SimulatedNetwork.h"
 
 namespace backend {
@@ -78,6 +79,8 @@ public:
     bool PlaysOnServer() const { return !backend; }
 
     NetworkConditions network;
+    // What each account is owed as a run ends by `restart` or `kill`, on the embedded backend.
+    MonkeyLedger ledger;
 
 private:
     struct TemporaryFolder;
@@ -85,6 +88,8 @@ private:
     void Start(double epochMs);
     // Ends the game with `end`, and starts it again that much later.
     void Replace(double seconds, const std::function<void()>& end);
+    // Once a run has ended and left the device's files as they will be found.
+    void NoteWhatIsOwed(const char* how);
 
     DriverOptions options;
     std::string device;

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "game/data/Player.h"
 #include "game/data/UserDataManager.h"
+#include "launch/GameInstance.h"
 #include "launch/drive/Buttons.h"
 #include "launch/drive/Command.h"
 
@@ -87,6 +88,12 @@ void PayKeptReward(nlohmann::json& record, std::set<std::string>& allowed) {
     allowed.insert({"Level", "UnreportedMedals", "MedalReport"});
 }
 
+// Past the sign-in and the reading of the records.
+bool HasBooted() {
+    const Json scene = ScreenPart::Of("scene");
+    return scene != "Splash" && scene != "Login" && scene != "AppInit" && ScreenPart::Of("loading") == false;
+}
+
 void CheckBalances(const Json& record, const char* where) {
     for (const char* key : {"Coin", "Crystal", "Wing", "Medal", "FreeWingCount", "CardReward", "PremiumCardReward",
                             "SpecialCardReward"}) {
@@ -146,7 +153,8 @@ void Monkey::LookAround() {
     place = here.dump();
     FollowAccount();
 
-    if (ScreenPart::Of("loading") == false) lastLoaded = now;
+    // A scene that waits for the store waits as long as the network is broken.
+    if (ScreenPart::Of("loading") == false || networkMends > 0) lastLoaded = now;
     if (now - lastLoaded > endlessLoading) throw CommandError("loading since {:.0f} s, at {}", lastLoaded, place);
 
     if (atHome) placesSinceHome.clear();
@@ -160,6 +168,7 @@ bool Monkey::IsStalled() const {
 }
 
 void Monkey::CheckRecords() {
+    CheckOwed();
     if (game::UserDataManager::AuthUID.empty()) return;
     CheckBalances(driver.Do("record")["record"], "memory");
     // A shared server's store is its operator's to read.
@@ -183,6 +192,13 @@ void Monkey::CheckRecords() {
     }
 }
 
+// Before anything else can change it, the record that the boot read.
+void Monkey::CheckOwed() {
+    const std::string& uid = game::UserDataManager::AuthUID;
+    if (uid.empty() || !driver.ledger.Owes(uid) || !HasBooted()) return;
+    driver.ledger.CheckRead(uid, AsStored(driver.Do("record")["record"]));
+}
+
 // Once the game has sent what it could, the store holds what it remembers: in the lobby, where nothing is held back for
 // the end of a run once its views are closed, and after a last restart. Answers what that restart changed.
 std::string Monkey::CheckNothingIsLost() {
@@ -203,6 +219,9 @@ std::string Monkey::CheckNothingIsLost() {
     PayKeptReward(before, allowed);
     Do("restart");
     Settle();
+    CheckOwed();
+    driver.ledger.CheckWaiting(driver.EmbeddedBackend(), cloud::ReadKeptWrites(GameInstance::KeptFile()),
+                               game::UserDataManager::AuthUID);
     return Differences(before, compare("after a restart"), allowed);
 }
 
@@ -223,9 +242,8 @@ void Monkey::CloseViews() {
 // have stopped the boot, which is then tried again.
 void Monkey::Settle() {
     const auto idle = [] {
-        const Json scene = ScreenPart::Of("scene");
-        return scene != "Splash" && scene != "Login" && scene != "AppInit" && ScreenPart::Of("loading") == false &&
-               !Button::IsReady("SignInAgain") && !cloud::Client::IsBusy() && !cloud::Client::HasUnsent();
+        return HasBooted() && !Button::IsReady("SignInAgain") && !cloud::Client::IsBusy() &&
+               !cloud::Client::HasUnsent();
     };
     for (const double since = now; !idle(); Do("wait 0.1")) {
         if (now - since > endlessLoading) {
@@ -347,7 +365,9 @@ void Monkey::Misfortune() {
     const double untilMidnight = day - std::fmod(Time::CalendarMs() / 1000, day);
     const double absences[] = {1, 40, 700, 4000, std::max(0.0, untilMidnight - 3), untilMidnight + 1, day, 9 * day};
     const double absence = absences[Below(std::size(absences))];
-    switch (Below(12)) {
+    // Bad luck strikes where it hurts most: the run often ends while saves wait on a full device.
+    const bool hurts = deviceFrees > 0 && cloud::Client::HasUnsent();
+    switch (hurts && Chance(0.5) ? 0 : Below(13)) {
         // A kill leaves the device's files as they are, with nothing of quitting.
         case 0: return Do(fmt::format("{} {:.0f}", Chance(0.5) ? "restart" : "kill", absence));
         case 1:
@@ -359,6 +379,13 @@ void Monkey::Misfortune() {
         case 7:
         case 8: Do("net fail " + OneOf({"/", "/db", "/api"})); break;
         case 9: return SignOut();
+        case 10: {
+            // The store refuses its writes for minutes, while the game plays on and its saves wait.
+            const std::string status = OneOf({"500", "503", "429"});
+            for (int failures = 3 + Below(12); failures > 0; --failures) Do("net fail PUT /db/ " + status);
+            networkMends = std::max(networkMends, now + 30 + Below(270));
+            return;
+        }
         default: {
             // Long enough, at times, for whole runs on a full device.
             const double fullFor[] = {5, 60, 300, 1200};
@@ -367,10 +394,11 @@ void Monkey::Misfortune() {
             return;
         }
     }
-    networkMends = now + 1 + Below(25);
+    networkMends = std::max(networkMends, now + 1 + Below(25));
 }
 
 void Monkey::MendNetwork() {
+    Do("net clear");
     Do("net up");
     Do("net delay 0");
     networkMends = 0;
@@ -407,6 +435,7 @@ void Monkey::ChangeFortune() {
 
 void Monkey::Do(const std::string& command) {
     if (driver.HasQuit() && command != "restart") return;
+    CheckOwed();
     if (script) *script << command << std::endl;
     const std::string verb = Words(command).Word("a command");
     ++moves[verb];

@@ -19,7 +19,8 @@ public:
 
     // Throws at a fault, a dead end, a negative balance, a stored record that cannot be read, or one that is not what
     // the game holds: at home with nothing left to send, and at the end, once the lobby's views are closed, and after a
-    // last restart. Answers where it has been, and what that restart changed.
+    // last restart. Throws too when a start has lost what the end of the run before owed (see MonkeyLedger), also for
+    // an account that is not signed in at the end. Answers where it has been, and what that restart changed.
     Json Play(double seconds);
 
 private:
@@ -46,6 +47,7 @@ private:
     void LookAround();
     bool IsStalled() const;
     void CheckRecords();
+    void CheckOwed();
     std::string CheckNothingIsLost();
     void CloseViews();
     void Settle();

@@ -36,7 +36,11 @@ void SimulatedNetwork::Send(cloud::Request request, OnResponse done) {
         return answer(failed);
     }
     patienceEnds = Clock::now() + std::chrono::seconds(static_cast<int>(cloud::Client::TimeOut));
-    real->Send(std::move(request), answer);
+    const auto told = [this, request, answer](const cloud::Response& response) {
+        if (conditions.onBackendAnswer) conditions.onBackendAnswer(request, response);
+        answer(response);
+    };
+    real->Send(std::move(request), told);
 }
 
 std::shared_ptr<void> SimulatedNetwork::Watch(cloud::Request request, OnValue onValue, OnResponse onEnd) {

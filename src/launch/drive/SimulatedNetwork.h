@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <map>
 
 #include "cloud/Transport.h"
@@ -27,6 +28,9 @@ struct NetworkConditions {
     bool up = true;
     int delaySteps = UsualDelaySteps;
     std::vector<Failure> failing;
+    // Told of each call that reached the backend, with the backend's answer, before the game hears of it: also when
+    // the game ends first.
+    std::function<void(const cloud::Request&, const cloud::Response&)> onBackendAnswer;
 };
 
 class SimulatedNetwork : public cloud::Transport {
