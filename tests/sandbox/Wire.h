@@ -24,6 +24,8 @@ public:
     ~Wire();
 
     bool Send(std::string_view bytes);
+    // Sends what the connection takes now, in the clear, and says how much that was.
+    std::size_t SendSome(std::string_view bytes);
     // The text up to the marker, which is dropped; empty when the connection ends first.
     std::string ReadUntil(std::string_view marker);
     Answer Receive();
