@@ -79,8 +79,10 @@ void HandshakeProgress::Saw(Found found) {
     std::int64_t never = 0;
     if (found == Found::part) partSeen.compare_exchange_strong(never, now);
     const std::int64_t part = partSeen;
-    if (found == Found::whole && (part == 0 || now - part <= slowestHello.count())) {
-        order |= std::uint64_t{helloWhole} << stageShift;
+    if (found < Found::whole || (part != 0 && now - part > slowestHello.count())) return;
+    const Stage stage = found == Found::whole ? helloWaiting : helloAnswered;
+    for (std::uint64_t seen = order; static_cast<Stage>(seen >> stageShift) < stage;) {
+        if (order.compare_exchange_weak(seen, (seen & timeMask) | stage << stageShift)) return;
     }
 }
 
@@ -192,7 +194,7 @@ void Channel::NoteHandshake() {
         if (byte(0) != handshakeRecord || byte(5) != clientHello || claimed > maxHelloBytes) throw ConnectionLost();
     }
     if (BIO_number_written(SSL_get_wbio(tls.get())) > 0) {
-        handshake->Saw(HandshakeProgress::Found::whole);
+        handshake->Saw(HandshakeProgress::Found::answered);
     } else if (handshake->read) {
         handshake->Saw(HandshakeProgress::Found::part);
     }

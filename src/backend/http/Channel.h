@@ -30,10 +30,11 @@ struct ConnectionLost {};
 class HandshakeProgress {
 public:
     // In the order in which handshakes are closed. A caller's hello comes with its connection, so one without it is a
-    // trickle or nothing at all, while one whose hello is whole waits on a round trip, at the cost of a key exchange.
-    enum Stage : std::uint64_t { waitingForHello, helloWhole };
-    // What a look at the connection found of the hello.
-    enum class Found { nothing, part, whole };
+    // trickle or nothing at all. One whose hello waits to be read is worth little more until it is answered, as it
+    // costs its caller nothing; one answered waits on a round trip, and has cost its caller a key exchange.
+    enum Stage : std::uint64_t { waitingForHello, helloWaiting, helloAnswered };
+    // What a look at the connection found of the hello: nothing, a part of it, all of it, or an answer to it.
+    enum class Found { nothing, part, whole, answered };
 
     HandshakeProgress();
     // A hello that is whole long after a part of it was seen has come slower than any real link brings one.
@@ -47,6 +48,7 @@ public:
 
 private:
     static constexpr int stageShift = 62;
+    static constexpr std::uint64_t timeMask = (std::uint64_t{1} << stageShift) - 1;
     std::atomic<std::uint64_t> order;
     // In nanoseconds of the steady clock, 0 until then.
     std::atomic<std::int64_t> partSeen = 0;
