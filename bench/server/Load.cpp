@@ -86,18 +86,6 @@ private:
     std::unique_ptr<SSL, void (*)(SSL*)> tls{nullptr, SSL_free};
 };
 
-// The first bytes of a TLS client, the same each time.
-std::string ClientHello() {
-    static SSL_CTX* const context = SSL_CTX_new(TLS_client_method());
-    const std::unique_ptr<SSL, void (*)(SSL*)> tls(SSL_new(context), SSL_free);
-    BIO* const sent = BIO_new(BIO_s_mem());
-    SSL_set_bio(tls.get(), BIO_new(BIO_s_mem()), sent);
-    SSL_connect(tls.get());
-    char* bytes = nullptr;
-    const auto size = static_cast<std::size_t>(BIO_get_mem_data(sent, &bytes));
-    return {bytes, size};
-}
-
 void RaiseFileLimit() {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);

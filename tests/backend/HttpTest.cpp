@@ -117,6 +117,27 @@ TEST_P(Http, AFullHouseOfHandshakesMakesRoomByClosingTheOldest) {
     EXPECT_TRUE(silent[0]->Ends());
 }
 
+TEST_P(Http, AHelloThatComesSlowlyGoesBeforeOneThatCameWhole) {
+    if (!GetParam()) GTEST_SKIP() << "plain HTTP has no handshakes";
+    // Longer than the wire waits for an answer, so that only a fuller house can close either.
+    Start({.patience = 60s, .handshakes = 2});
+    const std::string hello = ClientHello();
+    // The server's hello, in a record of TLS 1.2's number.
+    const auto answered = [](Wire& wire) { return wire.ReadUntil("\x03\x03") == "\x16"; };
+    Wire whole(server->Port());
+    whole.Send(hello);
+    ASSERT_TRUE(answered(whole));
+    Wire slow(server->Port());
+    slow.Send(hello.substr(0, 10));
+    // Far longer than a slow link would take, and long enough for a busy server to have seen the first part.
+    std::this_thread::sleep_for(2s);
+    slow.Send(hello.substr(10));
+    ASSERT_TRUE(answered(slow));
+    // The one that came whole is the older.
+    EXPECT_EQ(Connect().Call("GET", "/healthz").status, 200);
+    EXPECT_TRUE(slow.Drains());
+}
+
 TEST_P(Http, AFloodOfHandshakesThatNeverFinishTheirHelloLeavesNearAndFarCallersTheirPlace) {
     if (!GetParam()) GTEST_SKIP() << "plain HTTP has no handshakes";
     Start({.handshakes = 256});

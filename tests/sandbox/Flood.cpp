@@ -1,6 +1,9 @@
 #include "sandbox/Flood.h"
 
+#include <openssl/ssl.h>
+
 #include <algorithm>
+#include <memory>
 
 namespace backend::test {
 namespace {
@@ -10,6 +13,17 @@ constexpr std::size_t largestRecord = 16 * 1024;
 constexpr auto trickleInterval = std::chrono::milliseconds(20);
 
 }  // namespace
+
+std::string ClientHello() {
+    static SSL_CTX* const context = SSL_CTX_new(TLS_client_method());
+    const std::unique_ptr<SSL, void (*)(SSL*)> tls(SSL_new(context), SSL_free);
+    BIO* const sent = BIO_new(BIO_s_mem());
+    SSL_set_bio(tls.get(), BIO_new(BIO_s_mem()), sent);
+    SSL_connect(tls.get());
+    char* bytes = nullptr;
+    const auto size = static_cast<std::size_t>(BIO_get_mem_data(sent, &bytes));
+    return {bytes, size};
+}
 
 std::string EmptyHello(std::size_t size) {
     std::string body(size + 4, '\0');

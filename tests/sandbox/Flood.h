@@ -20,6 +20,9 @@ struct Sending {
     int pace = 0;
 };
 
+// The first bytes of a TLS client, the same each time.
+std::string ClientHello();
+
 // The opening of a TLS client hello that claims `size` bytes, in records of the largest size, with nothing in it: sent
 // slowly, it holds its handshake until the server gives up on it.
 std::string EmptyHello(std::size_t size);

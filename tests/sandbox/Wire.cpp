@@ -77,6 +77,13 @@ bool Wire::Ends() {
     return input.empty() && !Fill() && errno != EAGAIN;
 }
 
+bool Wire::Drains() {
+    do {
+        input.clear();
+    } while (Fill());
+    return errno != EAGAIN;
+}
+
 void Wire::SignIn(const std::string& device) {
     const auto answer = nlohmann::json::parse(
         Call("POST", "/auth/anonymous", fmt::format(R"({{"installKey": "{:.<32}"}})", device)).body);

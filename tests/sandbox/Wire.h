@@ -31,6 +31,8 @@ public:
     Answer Receive();
     // Waits for the server to close the connection; false when it sends something or keeps it open.
     bool Ends();
+    // Waits for the server to close the connection, whatever it sends first; false when it keeps it open.
+    bool Drains();
 
     // Takes a player's token for the calls that follow.
     void SignIn(const std::string& device);
