@@ -122,7 +122,7 @@ TEST_P(Http, AHelloThatComesSlowlyGoesBeforeOneThatCameWhole) {
     // Longer than the wire waits for an answer, so that only a fuller house can close either.
     Start({.patience = 60s, .handshakes = 2});
     const std::string hello = ClientHello();
-    // The server's hello, in a record of TLS 1.2's number.
+    // The first bytes of the server's answer: a handshake record, under the version number that every answer carries.
     const auto answered = [](Wire& wire) { return wire.ReadUntil("\x03\x03") == "\x16"; };
     Wire whole(server->Port());
     whole.Send(hello);
@@ -133,7 +133,7 @@ TEST_P(Http, AHelloThatComesSlowlyGoesBeforeOneThatCameWhole) {
     std::this_thread::sleep_for(2s);
     slow.Send(hello.substr(10));
     ASSERT_TRUE(answered(slow));
-    // The one that came whole is the older.
+    // A full house closes one of the two, and the one that came whole is the older.
     EXPECT_EQ(Connect().Call("GET", "/healthz").status, 200);
     EXPECT_TRUE(slow.Drains());
 }
@@ -142,7 +142,7 @@ TEST_P(Http, AFloodOfHandshakesThatNeverFinishTheirHelloLeavesNearAndFarCallersT
     if (!GetParam()) GTEST_SKIP() << "plain HTTP has no handshakes";
     Start({.handshakes = 256});
     // The flood turns the places over several times while a far caller's handshake is under way, however busy the
-    // machine: a caller is judged by what it has sent when the server first looks at it, not by the clock.
+    // machine: a caller is judged by what it has sent, never by how soon the server got to it.
     const Relay far(server->Port(), 300ms);
     const auto served = [](int port) {
         try {
