@@ -88,18 +88,6 @@ private:
     std::unique_ptr<SSL, void (*)(SSL*)> tls{nullptr, SSL_free};
 };
 
-// The first bytes of a TLS client, the same each time.
-std::string ClientHello() {
-    static SSL_CTX* const context = SSL_CTX_new(TLS_client_method());
-    const std::unique_ptr<SSL, void (*)(SSL*)> tls(SSL_new(context), SSL_free);
-    BIO* const sent = BIO_new(BIO_s_mem());
-    SSL_set_bio(tls.get(), BIO_new(BIO_s_mem()), sent);
-    SSL_connect(tls.get());
-    char* bytes = nullptr;
-    const auto size = static_cast<std::size_t>(BIO_get_mem_data(sent, &bytes));
-    return {bytes, size};
-}
-
 void RaiseFileLimit() {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
@@ -186,14 +174,34 @@ void MeasureHandshakes() {
 
 void MeasureFlood() {
     RaiseFileLimit();
-    constexpr int perSecond = 8'000;
     constexpr int tries = 6;
-    const std::pair<const char*, std::string> floods[] = {
-        {"one-byte", "\x16"}, {"silent", ""}, {"hello-only", ClientHello()}};
-    for (const auto& [kind, bytes] : floods) {
+    constexpr auto longest = std::chrono::seconds(60);
+    const std::string endless = EmptyHello(128 * 1024);
+    const struct {
+        std::string kind;
+        int held;
+        int perSecond;
+        Sending sending;
+    } floods[] = {
+        {"one-byte", 1'100, 8'000, {"\x16"}},
+        {"silent", 1'100, 8'000, {""}},
+        {"hello-only", 1'100, 8'000, {ClientHello()}},
+        // A hello that never ends: 1 kB at once, then a steady trickle, and at twice the figures.
+        {"2 kB/s trickling", 1'100, 200, {endless, 1'000, 2'000}},
+        {"4 kB/s trickling", 1'100, 200, {endless, 1'000, 4'000}},
+        {"8 kB/s trickling", 1'100, 200, {endless, 1'000, 8'000}},
+        {"16 kB/s trickling", 2'200, 400, {endless, 2'000, 16'000}},
+        // The same, of a hello no larger than a client's.
+        {"8 kB/s trickling of 4 kB", 1'100, 200, {EmptyHello(4'000), 1'000, 8'000}},
+        {"16 kB/s trickling of 4 kB", 2'200, 400, {EmptyHello(4'000), 2'000, 16'000}},
+        // A burst of a hello, then nothing.
+        {"16 kB burst", 1'100, 100, {endless, 16 * 1024}},
+        {"32 kB burst", 2'200, 200, {endless, 32 * 1024}},
+    };
+    for (const auto& [kind, held, perSecond, sending] : floods) {
         const TempFolder folder;
         const ServerProcess server(folder.path, TlsOptions(folder));
-        const Flood flood(server.port, 1'100, perSecond, std::chrono::seconds(60), bytes);
+        const Flood flood(server.port, held, perSecond, longest, sending);
         const Stopwatch run;
         std::vector<std::string> served;
         for (const int roundTrip : {0, 150, 300}) {
@@ -208,8 +216,8 @@ void MeasureFlood() {
             }
             served.push_back(fmt::format("{} of {} at {} ms", times, tries, roundTrip));
         }
-        fmt::print("1100 {} connections held and {} more a second ({:.0f} reached): honest callers served {}\n", kind,
-                   perSecond, (flood.Opened() - 1'100) / run.Seconds(), fmt::join(served, ", "));
+        fmt::print("{} {} connections held and {} more a second ({:.0f} reached): honest callers served {}\n", held,
+                   kind, perSecond, (flood.Opened() - held) / run.Seconds(), fmt::join(served, ", "));
     }
 }
 

@@ -117,10 +117,32 @@ TEST_P(Http, AFullHouseOfHandshakesMakesRoomByClosingTheOldest) {
     EXPECT_TRUE(silent[0]->Ends());
 }
 
-TEST_P(Http, AFloodOfSilentOrOneByteHandshakesLeavesNearAndFarCallersTheirPlace) {
+TEST_P(Http, AHelloThatComesSlowlyGoesBeforeOneThatCameWhole) {
+    if (!GetParam()) GTEST_SKIP() << "plain HTTP has no handshakes";
+    // Longer than the wire waits for an answer, so that only a fuller house can close either.
+    Start({.patience = 60s, .handshakes = 2});
+    const std::string hello = ClientHello();
+    // The first bytes of the server's answer: a handshake record, under the version number that every answer carries.
+    const auto answered = [](Wire& wire) { return wire.ReadUntil("\x03\x03") == "\x16"; };
+    Wire whole(server->Port());
+    whole.Send(hello);
+    ASSERT_TRUE(answered(whole));
+    Wire slow(server->Port());
+    slow.Send(hello.substr(0, 10));
+    // Far longer than a slow link would take, and long enough for a busy server to have seen the first part.
+    std::this_thread::sleep_for(2s);
+    slow.Send(hello.substr(10));
+    ASSERT_TRUE(answered(slow));
+    // A full house closes one of the two, and the one that came whole is the older.
+    EXPECT_EQ(Connect().Call("GET", "/healthz").status, 200);
+    EXPECT_TRUE(slow.Drains());
+}
+
+TEST_P(Http, AFloodOfHandshakesThatNeverFinishTheirHelloLeavesNearAndFarCallersTheirPlace) {
     if (!GetParam()) GTEST_SKIP() << "plain HTTP has no handshakes";
     Start({.handshakes = 256});
-    // The flood turns the places over several times while a far caller's handshake is under way.
+    // The flood turns the places over several times while a far caller's handshake is under way, however busy the
+    // machine: a caller is judged by what it has sent, never by how soon the server got to it.
     const Relay far(server->Port(), 300ms);
     const auto served = [](int port) {
         try {
@@ -129,18 +151,38 @@ TEST_P(Http, AFloodOfSilentOrOneByteHandshakesLeavesNearAndFarCallersTheirPlace)
             return false;
         }
     };
-    // The first byte of a TLS record whose rest never comes, or nothing at all.
-    for (const std::string_view bytes : {"\x16", ""}) {
-        const Flood flood(server->Port(), 300, 2'000, 30s, bytes);
+    const struct {
+        const char* kind;
+        Sending sending;
+    } floods[] = {
+        {"one byte", {"\x16"}},
+        {"silent", {""}},
+        // Each sends more than a far caller's hello for its age, and the hello it claims is one that clients send.
+        {"trickling", {EmptyHello(8'000), 1'000, 4'000}},
+        // More than any client's hello.
+        {"oversized", {EmptyHello(128 * 1024), 16 * 1024}},
+    };
+    for (const auto& [kind, sending] : floods) {
+        const Flood flood(server->Port(), 300, 2'000, 30s, sending);
         int near = 0;
         int farAway = 0;
         for (int i = 0; i < 4; ++i) {
             near += served(server->Port());
             farAway += served(far.port);
         }
-        EXPECT_EQ(near, 4) << bytes.size() << " bytes, with " << flood.Opened() << " opened by the flood";
-        EXPECT_EQ(farAway, 4) << bytes.size() << " bytes, with " << flood.Opened() << " opened by the flood";
+        EXPECT_EQ(near, 4) << kind << ", with " << flood.Opened() << " opened by the flood";
+        EXPECT_EQ(farAway, 4) << kind << ", with " << flood.Opened() << " opened by the flood";
     }
+}
+
+TEST_P(Http, AHelloLargerThanAnyClientsIsClosedAtOnce) {
+    if (!GetParam()) GTEST_SKIP() << "plain HTTP has no handshakes";
+    // Longer than the wire waits for an answer, so that only the hello's size can close it.
+    Start({.patience = 60s});
+    Wire oversized(server->Port());
+    oversized.Send(EmptyHello(64 * 1024).substr(0, 1'000));
+    EXPECT_TRUE(oversized.Ends());
+    EXPECT_EQ(Connect().Call("GET", "/healthz").status, 200);
 }
 
 TEST_P(Http, SilentAndDrippingCallersAreCutOff) {

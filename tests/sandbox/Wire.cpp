@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -33,6 +34,11 @@ bool Wire::Send(std::string_view bytes) {
     const auto sent =
         ssl ? SSL_write(ssl.get(), bytes.data(), int(bytes.size())) : write(descriptor, bytes.data(), bytes.size());
     return sent == std::ssize(bytes);
+}
+
+std::size_t Wire::SendSome(std::string_view bytes) {
+    const auto sent = send(descriptor, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    return sent > 0 ? static_cast<std::size_t>(sent) : 0;
 }
 
 bool Wire::Fill() {
@@ -69,6 +75,13 @@ Wire::Answer Wire::Receive() {
 
 bool Wire::Ends() {
     return input.empty() && !Fill() && errno != EAGAIN;
+}
+
+bool Wire::Drains() {
+    do {
+        input.clear();
+    } while (Fill());
+    return errno != EAGAIN;
 }
 
 void Wire::SignIn(const std::string& device) {

@@ -24,11 +24,15 @@ public:
     ~Wire();
 
     bool Send(std::string_view bytes);
+    // Sends what the connection takes now, in the clear, and says how much that was.
+    std::size_t SendSome(std::string_view bytes);
     // The text up to the marker, which is dropped; empty when the connection ends first.
     std::string ReadUntil(std::string_view marker);
     Answer Receive();
     // Waits for the server to close the connection; false when it sends something or keeps it open.
     bool Ends();
+    // Waits for the server to close the connection, whatever it sends first; false when it keeps it open.
+    bool Drains();
 
     // Takes a player's token for the calls that follow.
     void SignIn(const std::string& device);

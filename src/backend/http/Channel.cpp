@@ -1,6 +1,8 @@
 #include "backend/http/Channel.h"
 
 #include <openssl/err.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/redirect_error.hpp>
@@ -10,6 +12,29 @@ namespace backend {
 namespace {
 
 using boost::system::error_code;
+
+// A record's header, and the type and length of the handshake message that it opens.
+constexpr std::size_t openingBytes = 9;
+// Clients' hellos take some hundreds of bytes, or a few thousand with the largest key shares. Left to itself OpenSSL
+// would wait for a hello of 128 KiB, and hold it.
+constexpr std::size_t maxHelloBytes = 8 * 1024;
+constexpr unsigned char handshakeRecord = 0x16;
+constexpr unsigned char clientHello = 1;
+// What a slow link with a lost packet may take to bring the rest of a hello.
+constexpr std::chrono::nanoseconds slowestHello = std::chrono::milliseconds(500);
+
+std::int64_t Nanoseconds() {
+    return std::chrono::nanoseconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Keeps the first bytes that the socket gives OpenSSL.
+long KeepOpening(BIO* bio, int operation, const char* bytes, std::size_t, int, long, int result, std::size_t* read) {
+    if (operation == (BIO_CB_READ | BIO_CB_RETURN) && result > 0) {
+        std::string& opening = *reinterpret_cast<std::string*>(BIO_get_callback_arg(bio));
+        opening.append(bytes, std::min(*read, openingBytes - opening.size()));
+    }
+    return result;
+}
 
 std::size_t PlainOutcome(std::size_t bytes, error_code error) {
     if (error && error != asio::error::would_block) throw ConnectionLost();
@@ -42,6 +67,23 @@ Channel::Channel(tcp::socket accepted, SSL_CTX* context) : socket(std::move(acce
     tls.reset(SSL_new(context));
     if (!tls || SSL_set_fd(tls.get(), socket.native_handle()) != 1) throw std::bad_alloc();
     SSL_set_accept_state(tls.get());
+    BIO* const received = SSL_get_rbio(tls.get());
+    BIO_set_callback_arg(received, reinterpret_cast<char*>(&opening));
+    BIO_set_callback_ex(received, KeepOpening);
+}
+
+HandshakeProgress::HandshakeProgress() : order(static_cast<std::uint64_t>(Nanoseconds())) {}
+
+void HandshakeProgress::Saw(Found found) {
+    const std::int64_t now = Nanoseconds();
+    std::int64_t never = 0;
+    if (found == Found::part) partSeen.compare_exchange_strong(never, now);
+    const std::int64_t part = partSeen;
+    if (found < Found::whole || (part != 0 && now - part > slowestHello.count())) return;
+    const Stage stage = found == Found::whole ? helloWaiting : helloAnswered;
+    for (std::uint64_t seen = order; static_cast<Stage>(seen >> stageShift) < stage;) {
+        if (order.compare_exchange_weak(seen, (seen & timeMask) | stage << stageShift)) return;
+    }
 }
 
 void Channel::Allow(std::chrono::milliseconds time) {
@@ -52,8 +94,24 @@ void Channel::Drop() {
     asio::post(socket.get_executor(), [self = shared_from_this()] { self->Cut(); });
 }
 
+HandshakeProgress::Found Channel::RecordWaiting() {
+    const int descriptor = socket.native_handle();
+    unsigned char header[5];
+    int waiting = 0;
+    const auto peeked = recv(descriptor, header, sizeof header, MSG_PEEK | MSG_DONTWAIT);
+    if (peeked <= 0 || ioctl(descriptor, FIONREAD, &waiting) != 0) return HandshakeProgress::Found::nothing;
+    const bool whole = peeked == sizeof header && header[0] == handshakeRecord &&
+                       std::cmp_greater_equal(waiting, sizeof header + (header[3] << 8 | header[4]));
+    return whole ? HandshakeProgress::Found::whole : HandshakeProgress::Found::part;
+}
+
 awaitable<void> Channel::Hear() {
-    co_await socket.async_wait(tcp::socket::wait_read, asio::use_awaitable);
+    if (!tls) {
+        co_await socket.async_wait(tcp::socket::wait_read, asio::use_awaitable);
+        co_return;
+    }
+    for (Attempt attempt; (attempt = TryHandshake()).bytes == 0;)
+        co_await socket.async_wait(attempt.await, asio::use_awaitable);
 }
 
 awaitable<void> Channel::Read(std::string& buffer) {
@@ -89,14 +147,24 @@ void Channel::Wake() {
     if (sleeping) socket.cancel(ignored);
 }
 
+Channel::Attempt Channel::TryHandshake() {
+    LookAtHandshake();
+    ERR_clear_error();
+    const int result = SSL_do_handshake(tls.get());
+    NoteHandshake();
+    Attempt attempt = result == 1 ? Attempt() : TlsOutcome(result);
+    attempt.bytes = BIO_number_read(SSL_get_rbio(tls.get()));
+    return attempt;
+}
+
 Channel::Attempt Channel::TryRead(std::string& buffer) {
     char chunk[16 * 1024];
     Attempt attempt;
     if (tls) {
+        LookAtHandshake();
         ERR_clear_error();
         const int result = SSL_read(tls.get(), chunk, sizeof chunk);
-        if (handshake) *handshake = BIO_number_read(SSL_get_rbio(tls.get()));
-        if (handshake && SSL_is_init_finished(tls.get())) handshake.reset();
+        NoteHandshake();
         attempt = TlsOutcome(result);
     } else {
         error_code error;
@@ -105,6 +173,31 @@ Channel::Attempt Channel::TryRead(std::string& buffer) {
     }
     buffer.append(chunk, attempt.bytes);
     return attempt;
+}
+
+void Channel::LookAtHandshake() {
+    if (handshake && handshake->Reached() == HandshakeProgress::waitingForHello && !handshake->read)
+        handshake->Saw(RecordWaiting());
+}
+
+void Channel::NoteHandshake() {
+    if (!handshake) return;
+    if (BIO_number_read(SSL_get_rbio(tls.get())) > 0) handshake->read = true;
+    if (SSL_is_init_finished(tls.get())) {
+        handshake.reset();
+        return;
+    }
+    if (opening.size() == openingBytes) {
+        BIO_set_callback_ex(SSL_get_rbio(tls.get()), nullptr);
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(opening[at]); };
+        const std::size_t claimed = byte(6) << 16 | byte(7) << 8 | byte(8);
+        if (byte(0) != handshakeRecord || byte(5) != clientHello || claimed > maxHelloBytes) throw ConnectionLost();
+    }
+    if (BIO_number_written(SSL_get_wbio(tls.get())) > 0) {
+        handshake->Saw(HandshakeProgress::Found::answered);
+    } else if (handshake->read) {
+        handshake->Saw(HandshakeProgress::Found::part);
+    }
 }
 
 Channel::Attempt Channel::TryWrite(std::string_view bytes) {

@@ -22,9 +22,6 @@ namespace {
 constexpr int workerThreads = 96;
 constexpr int connectionsPerOrigin = 500;
 constexpr int handshakesPerOrigin = 32;
-// What a handshake is taken to have shown beyond the bytes that its channel has read: some may wait to be read yet,
-// and a byte or two should count for little beside the time that a caller has had.
-constexpr double bytesOfDoubt = 16;
 // Glibc keeps what handshakes and watches freed for its own later use. It is given back to the system once they stop
 // ending for a while, or after this many.
 constexpr int endingsBetweenTrims = 256;
@@ -117,21 +114,25 @@ private:
             };
             places = {connections.Take(origin), byNetwork.Take(origin, "", end)};
         }
-        if (tls) channel->HoldDuringHandshake(HandshakePlaces(origin, channel));
+        if (tls) {
+            auto progress = HandshakePlace(origin, channel);
+            progress->Saw(channel->RecordWaiting());
+            channel->HoldDuringHandshake(std::move(progress));
+        }
         asio::co_spawn(home, Converse(std::move(channel), address, setting), [places](std::exception_ptr) {});
     } catch (const std::exception&) {
         // The caller has gone already, or has too many connections or handshakes; either way this one closes.
     }
 
-    std::shared_ptr<std::atomic<std::uint64_t>> HandshakePlaces(const std::string& origin,
-                                                                const std::shared_ptr<Channel>& channel) {
+    std::shared_ptr<HandshakeProgress> HandshakePlace(const std::string& origin,
+                                                      const std::shared_ptr<Channel>& channel) {
         auto place = origin.empty() ? nullptr : handshakesByOrigin.Take(origin);
         // Let go only once the mutex is, since the last hold on a channel ends its handshake too.
-        std::shared_ptr<Channel> dropped;
+        std::vector<std::shared_ptr<Channel>> looked;
         const std::lock_guard lock(handshakesMutex);
-        if (handshakesUnderWay >= allHandshakes) dropped = DropSlowestHandshake();
+        if (handshakesUnderWay >= allHandshakes) looked = DropFirstToGo();
         ++handshakesUnderWay;
-        const auto entry = handshakes.emplace(handshakes.end(), channel, std::chrono::steady_clock::now());
+        const auto entry = handshakes.emplace(handshakes.end(), channel);
         const std::shared_ptr<void> places(new auto(std::move(place)), [this, entry](auto* ended) {
             delete ended;
             const std::lock_guard lock(handshakesMutex);
@@ -139,32 +140,31 @@ private:
             handshakes.erase(entry);
             ++endings;
         });
-        return {places, &entry->shown};
+        return {places, &entry->progress};
     }
 
-    // The caller holds the mutex, and lets go of the channel after it. A caller's first bytes come with its
-    // connection, so the handshake that goes is the one that has shown the least for its age: one silent or stuck
-    // after a byte long before one that waits on a round trip, and one just accepted last of all.
-    std::shared_ptr<Channel> DropSlowestHandshake() {
-        const auto now = std::chrono::steady_clock::now();
-        const auto pace = [&](const Handshake& handshake) {
-            const std::chrono::duration<double> age = now - handshake.accepted;
-            return (handshake.shown + bytesOfDoubt) / age.count();
-        };
-        auto slowest = handshakes.end();
-        double slowestPace = 0;
-        for (auto entry = handshakes.begin(); entry != handshakes.end(); ++entry) {
-            if (entry->dropped) continue;
-            if (const double entryPace = pace(*entry); slowest == handshakes.end() || entryPace < slowestPace) {
-                slowest = entry;
-                slowestPace = entryPace;
-            }
+    // The caller holds the mutex, and lets go of the channels after it. A handshake is judged by what its caller has
+    // sent, never by how soon the server got to it, so a flood that sends no whole hello closes only its own places,
+    // however far the loops have fallen behind.
+    std::vector<std::shared_ptr<Channel>> DropFirstToGo() {
+        std::vector<std::shared_ptr<Channel>> looked;
+        while (true) {
+            const auto first = std::ranges::min_element(handshakes, {}, [](const Handshake& handshake) {
+                return handshake.dropped ? std::numeric_limits<std::uint64_t>::max() : handshake.progress.Order();
+            });
+            auto& channel = looked.emplace_back(first->channel.lock());
+            HandshakeProgress& progress = first->progress;
+            const std::uint64_t order = progress.Order();
+            // Until OpenSSL has read from the socket, what waits there is what the caller has sent.
+            if (channel && progress.Reached() == HandshakeProgress::waitingForHello && !progress.read)
+                progress.Saw(channel->RecordWaiting());
+            // Its own loop may have judged it too in the meantime.
+            if (progress.Order() != order) continue;
+            first->dropped = true;
+            --handshakesUnderWay;
+            if (channel) channel->Drop();
+            return looked;
         }
-        slowest->dropped = true;
-        --handshakesUnderWay;
-        auto channel = slowest->channel.lock();
-        if (channel) channel->Drop();
-        return channel;
     }
 
     // Runs on the door's loop.
@@ -182,14 +182,11 @@ private:
     }
 
     struct Handshake {
-        // Made in its place in the list, since the count it holds cannot move.
-        Handshake(std::weak_ptr<Channel> channel, std::chrono::steady_clock::time_point accepted)
-            : channel(std::move(channel)), accepted(accepted) {}
+        // Made in its place in the list, since the progress it holds cannot move.
+        explicit Handshake(std::weak_ptr<Channel> channel) : channel(std::move(channel)) {}
 
         std::weak_ptr<Channel> channel;
-        std::chrono::steady_clock::time_point accepted;
-        // The bytes that the caller has sent, as its channel last read them.
-        std::atomic<std::uint64_t> shown = 0;
+        HandshakeProgress progress;
         // Closing, and no longer counted.
         bool dropped = false;
     };

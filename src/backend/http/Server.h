@@ -22,8 +22,8 @@ struct ServerOptions {
     // How long a new connection may stay silent.
     std::chrono::milliseconds silence{2'000};
     // How many TLS handshakes may be under way at once. Each holds some 50 KB until it ends. A connection beyond a
-    // share of them for one address is closed at once; one beyond all of them closes the handshake that has shown the
-    // least for its age.
+    // share of them for one address is closed at once; one beyond all of them closes another, one without a whole
+    // hello before any whose hello was answered.
     int handshakes = 1024;
     // How many connections callers other than this machine may hold together, shared out among their networks. One
     // that is refused is closed at once.
