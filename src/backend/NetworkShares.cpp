@@ -1,6 +1,7 @@
 #include "backend/NetworkShares.h"
 
 #include <algorithm>
+#include <iterator>
 #include <ranges>
 #include <vector>
 
@@ -97,7 +98,8 @@ long NetworkShares::Rank(const Group& group) const {
 void NetworkShares::Count(Group& account, int change) {
     Group* const chain[] = {&account, account.parent, account.parent->parent};
     // Taken out of their parents' orders while they change, the network first, since its rank reads its addresses.
-    for (Group* group : chain | std::views::reverse) group->parent->byHeld.erase({Rank(*group), group});
+    for (auto group = std::rbegin(chain); group != std::rend(chain); ++group)
+        (*group)->parent->byHeld.erase({Rank(**group), *group});
     for (Group* group : chain) group->held += change;
     all.held += change;
     for (Group* group : chain) {
