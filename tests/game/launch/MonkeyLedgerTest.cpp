@@ -181,4 +181,23 @@ TEST_F(MonkeyAcrossKillsTest, FailsWhenTheNextStartHasLostWhatTheStoreOrTheFileH
     }
 }
 
+TEST_F(MonkeyAcrossKillsTest, OwesWhatTheQuitKeptInTheFile) {
+    const int coins = game::Player().Coin;
+    const std::string uid = Do("record")["uid"];
+    Do("net down");
+    Do("disk full");
+    game::Player().Coin = coins + 1000;
+    game::Player().UploadData();
+    driver.Wait(0.5);
+    // Room comes back, and the quit keeps the save before the game has tried again.
+    Do("disk free");
+    Do("restart");
+    // The boot then takes the stored record for another device's, and drops what the file kept.
+    Do(fmt::format(R"(db put unique-static-a UserData/{}/LastLoginTimeStamp "elsewhere")", uid));
+    Do("net up");
+    Do("until scene Main");
+    const std::string error = driver.Run("monkey 0 1").value("error", "");
+    EXPECT_NE(error.find(fmt::format("Coin {} of {}", coins, coins + 1000)), std::string::npos) << error;
+}
+
 }  // namespace
