@@ -121,26 +121,28 @@ void Driver::Quit() {
 
 void Driver::Restart(double seconds) {
     Replace(seconds, [this] {
+        const std::filesystem::path kept = GameInstance::KeptFile();
         Quit();
-        NoteWhatIsOwed("restart");
+        NoteWhatIsOwed("restart", kept);
     });
 }
 
 void Driver::Kill(double seconds) {
     Replace(seconds, [this] {
         const std::filesystem::path folder = Application::DataFolder();
+        const std::filesystem::path kept = GameInstance::KeptFile();
         const Files onDisk = FilesIn(folder);
         // The game ends as it would on quitting, and whatever that writes or sends never happened.
         const bool up = std::exchange(network.up, false);
         Quit();
         network.up = up;
         PutBack(folder, onDisk);
-        NoteWhatIsOwed("kill");
+        NoteWhatIsOwed("kill", kept);
     });
 }
 
-void Driver::NoteWhatIsOwed(const char* how) {
-    ledger.Kept(cloud::ReadKeptWrites(GameInstance::KeptFile()));
+void Driver::NoteWhatIsOwed(const char* how, const std::filesystem::path& keptFile) {
+    ledger.Kept(cloud::ReadKeptWrites(keptFile));
     if (backend) ledger.RunEnded(*backend, how);
 }
 

@@ -88,8 +88,9 @@ private:
     void Start(double epochMs);
     // Ends the game with `end`, and starts it again that much later.
     void Replace(double seconds, const std::function<void()>& end);
-    // Once a run has ended and left the device's files as they will be found.
-    void NoteWhatIsOwed(const char* how);
+    // Once a run has ended and left the device's files as they will be found. `keptFile` is the run's, named before
+    // it ended, as the data folder is no longer known once the game has gone.
+    void NoteWhatIsOwed(const char* how, const std::filesystem::path& keptFile);
 
     DriverOptions options;
     std::string device;

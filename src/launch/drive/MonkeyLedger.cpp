@@ -1,6 +1,8 @@
 #include "launch/drive/MonkeyLedger.h"
 
 #include <algorithm>
+#include <cinttypes>
+#include <cstdio>
 #include <optional>
 
 #include "backend/Backend.h"
@@ -37,6 +39,15 @@ std::string WithoutQuery(const std::string& target) {
     return target.substr(0, target.find('?'));
 }
 
+// As "Stamp: 12.3" gives it; none for a save without one, or one that does not read.
+cloud::WriteStamp StampOf(const cloud::Request& request) {
+    const auto header = std::ranges::find(request.headers, "Stamp", &std::pair<std::string, std::string>::first);
+    if (header == request.headers.end()) return {};
+    cloud::WriteStamp stamp;
+    if (std::sscanf(header->second.c_str(), "%" SCNd64 ".%" SCNd64, &stamp.signIn, &stamp.write) != 2) return {};
+    return stamp;
+}
+
 // What a player would call a loss: the balances, what runs and purchases have paid, and each card's class.
 std::vector<std::string> Losses(const json& owed, const json& record) {
     const json& now = record.is_object() ? record : json::object();
@@ -68,6 +79,11 @@ bool MonkeyLedger::Save::IsWithin(const Save& outer) const {
     return keys.size() >= outer.keys.size() && std::equal(outer.keys.begin(), outer.keys.end(), keys.begin());
 }
 
+// The store refuses a stamped save once it has taken a later one of the record, and taking it again changes nothing.
+bool MonkeyLedger::Save::IsPassedBy(const cloud::WriteStamp& stored) const {
+    return stamp.IsSet() && stamp <= stored;
+}
+
 void MonkeyLedger::Answered(const cloud::Request& request, const cloud::Response& response) {
     const std::optional<RecordNode> node = request.method == "PUT" ? RecordNodeOf(request.target) : std::nullopt;
     if (!node) return;
@@ -75,15 +91,17 @@ void MonkeyLedger::Answered(const cloud::Request& request, const cloud::Response
     // As the game drops a save whose refusal no sending again can cure.
     const bool refused = !stored && !response.IsPassing() && response.status != cloud::Response::Unauthorized;
     if (!stored && !refused) return;
-    const Save answered{WithoutQuery(request.target), request.body, node->keys};
+    const Save answered{WithoutQuery(request.target), request.body, node->keys, StampOf(request)};
     std::vector<Save>& saves = unstored[node->uid];
+    cloud::WriteStamp& passed = storedUpTo[node->uid];
+    if (stored) passed = std::max(passed, answered.stamp);
     const auto same = std::ranges::find_if(
         saves, [&](const Save& save) { return save.target == answered.target && save.body == answered.body; });
     const auto at = same - saves.begin();
     std::vector<Save> left;
     for (std::ptrdiff_t i = 0; i < std::ssize(saves); ++i) {
         // Saves leave in order, so a stored one has taken the place of every older one of its node that still waits.
-        if (i == at || (stored && i < at && saves[i].IsWithin(answered))) continue;
+        if (i == at || (stored && i < at && saves[i].IsWithin(answered)) || saves[i].IsPassedBy(passed)) continue;
         left.push_back(std::move(saves[i]));
     }
     saves = std::move(left);
@@ -98,7 +116,9 @@ void MonkeyLedger::Kept(const std::vector<cloud::KeptWrite>& file) {
         }
         const std::optional<RecordNode> node = RecordNodeOf(write.target);
         if (!node) continue;
-        Save save{WithoutQuery(write.target), write.body, node->keys};
+        Save save{WithoutQuery(write.target), write.body, node->keys, write.stamp};
+        // A file that a full device could not rewrite still holds saves that the store has taken since.
+        if (save.IsPassedBy(storedUpTo[node->uid])) continue;
         std::vector<Save>& saves = unstored[node->uid];
         if (std::ranges::none_of(
                 saves, [&](const Save& each) { return each.target == save.target && each.body == save.body; })) {

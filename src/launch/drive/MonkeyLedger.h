@@ -1,7 +1,9 @@
 // What each account is owed when a run ends, as the monkey judges a kill or a restart: every save of the player's
 // record that the store acknowledged or that the device kept in its file, which the next start must not lose. A save
-// that memory alone held, on a full device, may be lost with the run. The driver tells it of every answer that the
-// store gives and shows it the file before every command, which is before every change of the device's room.
+// that memory alone held, on a full device, may be lost with the run; and so may a stamped one that the store has
+// passed, by taking it or a later stamped save of the record, as the store refuses it then. The driver tells it of
+// every answer that the store gives and shows it the file before every command, which is before every change of the
+// device's room.
 #pragma once
 
 #include <map>
@@ -43,8 +45,10 @@ private:
         std::string target;
         std::string body;
         std::vector<std::string> keys;
+        cloud::WriteStamp stamp;
 
         bool IsWithin(const Save& outer) const;
+        bool IsPassedBy(const cloud::WriteStamp& stored) const;
     };
     struct Owed {
         nlohmann::json record;
@@ -56,6 +60,8 @@ private:
 
     // By account, oldest first.
     std::map<std::string, std::vector<Save>> unstored;
+    // By account, the latest stamp of a save of its record that the store took.
+    std::map<std::string, cloud::WriteStamp> storedUpTo;
     std::vector<cloud::KeptWrite> lastFile;
     std::map<std::string, Owed> owed;
     int runsEnded = 0;

@@ -21,29 +21,45 @@ struct Ledger {
             store.Put("unique-static-a", fmt::format("UserData/{}", uid), R"({"Coin":100})");
     }
 
-    static cloud::KeptWrite Whole(int coins, const char* uid = "u1") {
-        return {fmt::format("/db/unique-static-a/UserData/{}", uid), fmt::format(R"({{"Coin":{}}})", coins), uid};
+    static cloud::KeptWrite Whole(int coins, const char* uid = "u1", cloud::WriteStamp stamp = {}) {
+        return {fmt::format("/db/unique-static-a/UserData/{}", uid), fmt::format(R"({{"Coin":{}}})", coins), uid,
+                stamp};
     }
-    static cloud::KeptWrite Coins(int coins) {
-        return {"/db/unique-static-a/UserData/u1/Coin", std::to_string(coins), "u1"};
+    static cloud::KeptWrite Coins(int coins, cloud::WriteStamp stamp = {}) {
+        return {"/db/unique-static-a/UserData/u1/Coin", std::to_string(coins), "u1", stamp};
     }
 
     void Answer(const cloud::KeptWrite& save, int status) {
         if (status == 200)
             store.Put("unique-static-a", save.target.substr(std::strlen("/db/unique-static-a/")), save.body);
-        ledger.Answered({"PUT", save.target, {}, save.body}, {status});
+        cloud::Request request{"PUT", save.target, {}, save.body};
+        if (save.stamp.IsSet())
+            request.headers.emplace_back("Stamp", fmt::format("{}.{}", save.stamp.signIn, save.stamp.write));
+        ledger.Answered(request, {status});
+    }
+
+    // "400", or "400@2.1" for a save of 400 coins that the second sign-in wrote first.
+    static std::pair<int, cloud::WriteStamp> CoinsAndStamp(const std::string& word) {
+        cloud::WriteStamp stamp;
+        const size_t at = word.find('@');
+        if (at != word.npos) {
+            const size_t dot = word.find('.', at);
+            stamp = {std::stoll(word.substr(at + 1, dot - at - 1)), std::stoll(word.substr(dot + 1))};
+        }
+        return {std::stoi(word.substr(0, at)), stamp};
     }
 
     void Play(const std::string& step) {
         std::istringstream text(step);
         std::vector<std::string> words{std::istream_iterator<std::string>(text), {}};
         if (words[0] == "keep") {
-            ledger.Kept(words.size() > 1 ? std::vector{Whole(std::stoi(words[1]))} : std::vector<cloud::KeptWrite>{});
-            return;
+            if (words.size() == 1) return ledger.Kept({});
+            const auto [coins, stamp] = CoinsAndStamp(words[1]);
+            return ledger.Kept({Whole(coins, "u1", stamp)});
         }
         const bool part = words[1] == "part";
-        const int coins = std::stoi(words[part ? 2 : 1]);
-        Answer(part ? Coins(coins) : Whole(coins), std::stoi(words.back()));
+        const auto [coins, stamp] = CoinsAndStamp(words[part ? 2 : 1]);
+        Answer(part ? Coins(coins, stamp) : Whole(coins, "u1", stamp), std::stoi(words.back()));
     }
 
     // Empty when nothing was lost.
@@ -64,7 +80,8 @@ struct Ledger {
 
 TEST(MonkeyLedger, OwesWhatTheFileKeptUntilTheStoreTakesItOrSomethingStoredTakesItsPlace) {
     // "keep 400": the file holds a save of the whole record with 400 coins, and nothing else ("keep": nothing at all);
-    // "answer 400 200": the store answered that save so; "answer part 350 200" one of the coins alone.
+    // "answer 400 200": the store answered that save so; "answer part 350 200" one of the coins alone. "400@2.1" is
+    // stamped as the first save of the second sign-in.
     const struct {
         const char* name;
         std::vector<std::string> steps;
@@ -84,6 +101,18 @@ TEST(MonkeyLedger, OwesWhatTheFileKeptUntilTheStoreTakesItOrSomethingStoredTakes
          false},
         {"kept, and followed by a stored save of a part only", {"keep 400", "answer part 350 200", "keep"}, 350, true},
         {"stored, and then gone from the store", {"answer part 400 200"}, 100, true},
+        {"kept, stored, passed by a later stored save, and seen again in a file that a full device could not rewrite",
+         {"keep 400@1.1", "answer 400@1.1 200", "answer 300@2.1 200", "keep", "keep 400@1.1"},
+         300,
+         false},
+        {"stored though its answer was lost, kept, and passed by a later stored save of a part",
+         {"answer 400@1.1 200", "keep 400@1.1", "answer part 350@2.1 200"},
+         350,
+         false},
+        {"kept with a later stamp than any stored save, then gone from the file",
+         {"answer 300@1.1 200", "keep 400@1.2", "keep"},
+         300,
+         true},
         {"held in memory alone", {}, 100, false},
     };
     for (const auto& each : cases) {
@@ -150,6 +179,25 @@ TEST_F(MonkeyAcrossKillsTest, FailsWhenTheNextStartHasLostWhatTheStoreOrTheFileH
         }
         Do(fmt::format(R"(patch {{"Coin": {}}})", coins));
     }
+}
+
+TEST_F(MonkeyAcrossKillsTest, OwesWhatTheQuitKeptInTheFile) {
+    const int coins = game::Player().Coin;
+    const std::string uid = Do("record")["uid"];
+    Do("net down");
+    Do("disk full");
+    game::Player().Coin = coins + 1000;
+    game::Player().UploadData();
+    driver.Wait(0.5);
+    // Room comes back, and the quit keeps the save before the game has tried again.
+    Do("disk free");
+    Do("restart");
+    // The boot then takes the stored record for another device's, and drops what the file kept.
+    Do(fmt::format(R"(db put unique-static-a UserData/{}/LastLoginTimeStamp "elsewhere")", uid));
+    Do("net up");
+    Do("until scene Main");
+    const std::string error = driver.Run("monkey 0 1").value("error", "");
+    EXPECT_NE(error.find(fmt::format("Coin {} of {}", coins, coins + 1000)), std::string::npos) << error;
 }
 
 }  // namespace
