@@ -37,6 +37,7 @@ void LoginManager::Bind(Binder& bind) {
     bind.Field("buttonSignInGameServices", buttonSignInGameServices);
     bind.Field("buttonSignInAnonymous", buttonSignInAnonymous);
     bind.Field("textPAnonymousWarning", textPAnonymousWarning);
+    bind.Field("panelSignInNotice", panelSignInNotice);
     bind.Field("textPSignInNotice", textPSignInNotice);
     bind.Field("panelTempLoadingBar", panelTempLoadingBar);
     bind.Action("SignInAnonymous", &LoginManager::SignInAnonymous);
@@ -129,13 +130,13 @@ void LoginManager::ShowButtons(bool shown) {
     panelTempLoadingBar->SetActive(!shown);
     ShowWaiting(false);
     if (shown) return;
-    textPSignInNotice->object->SetActive(false);
+    panelSignInNotice->SetActive(false);
     StopRoutine(retryAfterLimit);
 }
 
 void LoginManager::ShowNotice(std::string text) {
     textPSignInNotice->text = std::move(text);
-    textPSignInNotice->object->SetActive(true);
+    panelSignInNotice->SetActive(true);
 }
 
 void LoginManager::ShowWaiting(bool waiting) {

@@ -50,6 +50,8 @@ private:
     Ref<Object> buttonSignInGameServices;
     Ref<Object> buttonSignInAnonymous;
     Ref<Object> textPAnonymousWarning;
+    // The notice's band, which keeps it legible over the title's heads.
+    Ref<Object> panelSignInNotice;
     Ref<Text> textPSignInNotice;
     Ref<Object> panelTempLoadingBar;
 };
