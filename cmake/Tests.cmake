@@ -32,11 +32,17 @@ add_dependencies(backend-tests quarnel-server)
 add_suite(game-tests 16 SOURCES tests/game/*.cpp tests/cloud/*.cpp USES ${whole_game} LIBRARIES sandbox)
 add_dependencies(game-tests quarnel-server quarnel-drive)
 
-# A script's first line may give the driver's arguments: "# args: --skip-tutorial --seed 3".
+# A script's first line may give the driver's arguments: "# args: --skip-tutorial --seed 3". One that has a line
+# "# also on a server" plays a second time against a quarnel-server of its own.
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/play/*.drive)
 foreach(script ${scripts})
     add_test(NAME ${script} COMMAND ${CMAKE_SOURCE_DIR}/scripts/play-script $<TARGET_FILE:quarnel-drive>
                                     ${CMAKE_SOURCE_DIR}/tests/${script})
+    file(STRINGS ${CMAKE_SOURCE_DIR}/tests/${script} onServer REGEX "^# also on a server$")
+    if(onServer)
+        add_test(NAME server/${script} COMMAND ${CMAKE_SOURCE_DIR}/scripts/play-on-server $<TARGET_FILE:quarnel-drive>
+                                               $<TARGET_FILE:quarnel-server> ${CMAKE_SOURCE_DIR}/tests/${script})
+    endif()
 endforeach()
 
 add_test(NAME real-window COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" ${CMAKE_SOURCE_DIR}/tests/window/real-window

@@ -78,6 +78,9 @@ int DriverMain(int argc, char** argv) {
     app.add_option("--language", language, "The device's language: ko, en, jp, cn or tw");
     app.add_flag("--skip-tutorial", options.skipTutorial, "A new account has all tutorials complete");
     app.add_flag("--real-time", options.realTime, "Play no faster than the wall's clock");
+    app.add_option("--server-data", options.serverData, "The server's store, to reach as its operator")
+        ->type_name("DIR")
+        ->needs("--server");
     app.add_option("SCRIPT", script, "Otherwise commands come from standard input")->check(CLI::ExistingFile);
     return Run(app, argc, argv, [&] {
         if (!now.empty()) options.now = ParseUtc(now);

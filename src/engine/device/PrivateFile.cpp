@@ -34,4 +34,8 @@ void SetDeviceFull(bool full) {
     deviceFull = full;
 }
 
+bool IsDeviceFull() {
+    return deviceFull;
+}
+
 }  // namespace engine

@@ -16,5 +16,6 @@ bool WritePrivateFile(const std::filesystem::path& file, std::string_view text);
 
 // While set, every write fails as on a device that is full, so that a game can be tried that way.
 void SetDeviceFull(bool full);
+bool IsDeviceFull();
 
 }  // namespace engine

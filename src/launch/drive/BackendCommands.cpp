@@ -1,5 +1,6 @@
 // The other side: the embedded store as its operator sees it, and the network on the way there.
 #include "backend/Backend.h"
+#include "cloud/Database.h"
 #include "engine/core/Time.h"
 #include "engine/device/PrivateFile.h"
 #include "launch/drive/Command.h"
@@ -31,7 +32,7 @@ const Command db("db", [](Driver& driver, Words& words) -> Json {
     const std::string path = ReadPath(driver, words);
     const Json value = put ? words.Value() : Json();
     words.End();
-    backend::Backend& store = driver.EmbeddedBackend();
+    backend::Backend& store = driver.Store();
     if (put) BodyOf(store.Put(instance, path, value.dump()));
     return {{"value", BodyOf(store.Get(instance, path))}};
 });
@@ -40,7 +41,7 @@ const Command db("db", [](Driver& driver, Words& words) -> Json {
 const Command signout("signout", [](Driver& driver, Words& words) -> Json {
     words.End();
     const std::string uid = driver.Do("record")["uid"].get<std::string>();
-    Answered(driver.EmbeddedBackend().SignOut(uid));
+    Answered(driver.Store().SignOut(uid));
     return {};
 });
 
@@ -67,10 +68,19 @@ const Command net("net", [](Driver& driver, Words& words) -> Json {
     return {};
 });
 
-// The device's own room for its files.
-const Command disk("disk", [](Driver&, Words& words) -> Json {
-    engine::SetDeviceFull(words.Choice({"full", "free"}) == "full");
+// The device's own room for its files, and what an older game left in them.
+const Command disk("disk", [](Driver& driver, Words& words) -> Json {
+    const std::string what = words.Choice({"full", "free", "old-save"});
     words.End();
+    if (what == "old-save") {
+        // Such a game kept the whole record, with its account and no stamp.
+        const Json record = driver.Do("record");
+        const std::string uid = record["uid"].get<std::string>();
+        const std::string target = cloud::Database::TargetOf({"unique-static-a", "UserData/" + uid});
+        driver.keptByOlderGame = {{target, record["record"].dump(), uid}};
+    } else {
+        engine::SetDeviceFull(what == "full");
+    }
     return {};
 });
 

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/device/Application.h"
+#include "engine/device/PrivateFile.h"
 #include "engine/device/Window.h"
 #include "engine/render/Renderer.h"
 #include "game/app/boot/BootOptions.h"
@@ -89,6 +90,10 @@ Driver::Driver(DriverOptions given) : options(std::move(given)) {
             .clock = [] { return static_cast<int64_t>(Time::CalendarMs()); },
             .seed = options.seed,
         });
+    } else if (!options.serverData.empty()) {
+        // Beside the running server, as `quarnel-server get` is.
+        backend = std::make_unique<backend::Backend>(
+            backend::Options{.content = Content::Root(), .data = options.serverData, .create = false});
     }
     network.onBackendAnswer = [this](const cloud::Request& request, const cloud::Response& response) {
         ledger.Answered(request, response);
@@ -102,8 +107,9 @@ void Driver::Start(double epochMs) {
     GameOptions onDevice = options;
     if (!device.empty()) onDevice.data /= std::filesystem::path("devices") / device;
     game = std::make_unique<GameInstance>(onDevice, [this]() -> std::unique_ptr<cloud::Transport> {
-        auto real = backend ? std::make_unique<EmbeddedTransport>(*backend, EmbeddedTransport::Thread::Caller)
-                            : cloud::MakeHttpsTransport(options.server, options.caFile);
+        std::unique_ptr<cloud::Transport> real =
+            PlaysOnServer() ? cloud::MakeHttpsTransport(options.server, options.caFile)
+                            : std::make_unique<EmbeddedTransport>(*backend, EmbeddedTransport::Thread::Caller);
         return std::make_unique<SimulatedNetwork>(std::move(real), network);
     });
     Time::SetVirtualCalendar(epochMs);
@@ -156,7 +162,15 @@ void Driver::SwitchDevice(const std::string& name) {
 void Driver::Replace(double seconds, const std::function<void()>& end) {
     const double epochMs = Time::CalendarMs() + seconds * 1000;
     options.size = Screen::Size();
+    const std::filesystem::path keptFile = GameInstance::KeptFile();
     end();
+    if (!keptByOlderGame.empty()) {
+        // It was written while there was room.
+        const bool full = IsDeviceFull();
+        SetDeviceFull(false);
+        cloud::WriteKeptWrites(keptFile, std::exchange(keptByOlderGame, {}));
+        SetDeviceFull(full);
+    }
     Start(epochMs);
 }
 
@@ -215,7 +229,7 @@ void Driver::Wait(double seconds) {
 }
 
 bool Driver::StepUntil(const std::function<bool()>& condition, double seconds) {
-    const auto graceEnds = std::chrono::steady_clock::now() + (backend ? 0s : ServerGrace);
+    const auto graceEnds = std::chrono::steady_clock::now() + (PlaysOnServer() ? ServerGrace : 0s);
     for (int steps = StepsIn(seconds); !condition(); --steps) {
         if (HasQuit()) return false;
         if (steps <= 0) {
@@ -242,8 +256,8 @@ Renderer& Driver::Renderer() {
     return *renderer;
 }
 
-backend::Backend& Driver::EmbeddedBackend() {
-    if (!backend) throw CommandError("there is no embedded backend with --server");
+backend::Backend& Driver::Store() {
+    if (!backend) throw CommandError("with --server, only --server-data lets the driver reach the store");
     return *backend;
 }
 

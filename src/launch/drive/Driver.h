@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <nlohmann/json_fwd.hpp>
 
+#include "cloud/KeptWrites.h"
 #include "engine/device/Screen.h"
 #include "launch/GameInstance.h"
 #include "launch/GameOptions.h"
@@ -34,6 +35,8 @@ struct DriverOptions : GameOptions {
     bool skipTutorial = false;
     // Steps no faster than the wall's clock, over the run as a whole, as a player's device would.
     bool realTime = false;
+    // With a server: the folder of its SQLite store, which the driver then reaches as its operator does.
+    std::filesystem::path serverData;
 };
 
 class Driver {
@@ -74,12 +77,16 @@ public:
     bool HasQuit() const;
     // Starts GL when it is first asked for.
     engine::Renderer& Renderer();
-    // Throws when the game plays on a server.
-    backend::Backend& EmbeddedBackend();
-    bool PlaysOnServer() const { return !backend; }
+    // The store as its operator reaches it: the embedded backend, or the server's store given by `serverData`. Throws
+    // when there is neither.
+    backend::Backend& Store();
+    bool ReachesStore() const { return backend != nullptr; }
+    bool PlaysOnServer() const { return !options.server.empty(); }
 
     NetworkConditions network;
-    // What each account is owed as a run ends by `restart` or `kill`, on the embedded backend.
+    // What the next start finds in the kept file in place of what the run left, as a game from before stamps left it.
+    std::vector<cloud::KeptWrite> keptByOlderGame;
+    // What each account is owed as a run ends by `restart` or `kill`, wherever the driver can read the store.
     MonkeyLedger ledger;
 
 private:
@@ -95,6 +102,7 @@ private:
     DriverOptions options;
     std::string device;
     std::unique_ptr<TemporaryFolder> temporary;
+    // The embedded backend, or the operator's way into the server's store.
     std::unique_ptr<backend::Backend> backend;
     std::unique_ptr<engine::Renderer> renderer;
     std::unique_ptr<GameInstance> game;

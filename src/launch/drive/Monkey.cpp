@@ -172,7 +172,7 @@ void Monkey::CheckRecords() {
     if (game::UserDataManager::AuthUID.empty()) return;
     CheckBalances(driver.Do("record")["record"], "memory");
     // A shared server's store is its operator's to read.
-    if (driver.PlaysOnServer()) return;
+    if (!driver.ReachesStore()) return;
     const Json stored = driver.Do("db get unique-static-a UserData/$uid")["value"];
     if (stored.is_null()) return;
     try {
@@ -203,7 +203,7 @@ void Monkey::CheckOwed() {
 // the end of a run once its views are closed, and after a last restart. Answers what that restart changed.
 std::string Monkey::CheckNothingIsLost() {
     Settle();
-    if (game::UserDataManager::AuthUID.empty() || driver.PlaysOnServer()) return "";
+    if (game::UserDataManager::AuthUID.empty() || !driver.ReachesStore()) return "";
     CloseViews();
     Settle();
     const auto compare = [&](const char* when) {
@@ -220,7 +220,7 @@ std::string Monkey::CheckNothingIsLost() {
     Do("restart");
     Settle();
     CheckOwed();
-    driver.ledger.CheckWaiting(driver.EmbeddedBackend(), cloud::ReadKeptWrites(GameInstance::KeptFile()),
+    driver.ledger.CheckWaiting(driver.Store(), cloud::ReadKeptWrites(GameInstance::KeptFile()),
                                game::UserDataManager::AuthUID);
     return Differences(before, compare("after a restart"), allowed);
 }
@@ -429,7 +429,7 @@ void Monkey::ChangeFortune() {
     // The home screen reads the ticket as it opens.
     if (changes.contains("HasBossTicket"))
         Do("restart");
-    else if (Chance(0.1) && !driver.PlaysOnServer())
+    else if (Chance(0.1) && driver.ReachesStore())
         Do(R"(db put unique-static-a UserData/$uid/DeviceID "another device")");
 }
 

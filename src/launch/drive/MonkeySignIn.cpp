@@ -24,7 +24,7 @@ bool IsOver(const char* popup) {
 
 void Monkey::SignOut() {
     const Json scene = ScreenPart::Of("scene");
-    if (driver.PlaysOnServer() || signedOutOf || game::UserDataManager::AuthUID.empty() || scene == "Splash" ||
+    if (!driver.ReachesStore() || signedOutOf || game::UserDataManager::AuthUID.empty() || scene == "Splash" ||
         scene == "Login" || scene == "AppInit") {
         return;
     }
