@@ -103,6 +103,7 @@ TEST_F(DatabaseTest, ASaveThatFailsIsKeptUntilItIsStoredUnlessAnotherDeviceHasSi
         driver.Wait(2);
         if (anotherDevice) {
             Do(R"(db put unique-static-a UserData/$uid/LastLoginTimeStamp "1798804900000")");
+            Do(R"(db put unique-static-a UserData/$uid/DeviceID "another device")");
             Do("db put unique-static-a UserData/$uid/Coin 77");
         }
         // Without a network the game waits at the sign-in, and signs in by itself once it is back.

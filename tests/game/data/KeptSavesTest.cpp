@@ -185,6 +185,7 @@ TEST_F(KeptSavesTest, DroppedSavesAreToldOnceAfterTheLobbyOpens) {
     KeepAndRestart([&] {
         Player().UploadData();
         Do(R"(db put unique-static-a UserData/$uid/LastLoginTimeStamp "1798804900000")");
+        Do(R"(db put unique-static-a UserData/$uid/DeviceID "another device")");
     });
     Do("until scene Main");
     Do("until text \"another device\" 5");

@@ -194,6 +194,7 @@ TEST_F(MonkeyAcrossKillsTest, OwesWhatTheQuitKeptInTheFile) {
     Do("restart");
     // The boot then takes the stored record for another device's, and drops what the file kept.
     Do(fmt::format(R"(db put unique-static-a UserData/{}/LastLoginTimeStamp "elsewhere")", uid));
+    Do(fmt::format(R"(db put unique-static-a UserData/{}/DeviceID "another device")", uid));
     Do("net up");
     Do("until scene Main");
     const std::string error = driver.Run("monkey 0 1").value("error", "");

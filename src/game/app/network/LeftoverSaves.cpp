@@ -5,6 +5,7 @@
 
 #include "cloud/Client.h"
 #include "engine/core/World.h"
+#include "engine/device/Device.h"
 #include "engine/device/Settings.h"
 #include "game/app/network/RecordProgress.h"
 #include "game/data/Player.h"
@@ -23,8 +24,9 @@ constexpr const char* olderStoredLoginSetting = "StoredLogin";
 bool droppedThisRun = false;
 const PhaseHook forget(Phase::WorldEnd, [] { droppedThisRun = false; });
 
-std::string StampOf(const Json& stamp) {
-    return stamp.is_string() ? stamp.get<std::string>() : "";
+std::string TextAt(const Json& record, const char* key) {
+    const Json value = record.is_object() ? record.value(key, Json()) : Json();
+    return value.is_string() ? value.get<std::string>() : "";
 }
 
 std::string StoredLogin(const std::string& uid) {
@@ -69,14 +71,16 @@ Task LeftoverSaves::Settle() {
     std::set<std::string> ownLogins{StoredLogin(UserDataManager::AuthUID)};
     for (const std::string& body : client.database.LeftoversOf(record)) {
         const Json save = Json::parse(body, nullptr, false);
-        if (save.is_object()) ownLogins.insert(StampOf(save.value("LastLoginTimeStamp", Json())));
+        if (save.is_object()) ownLogins.insert(TextAt(save, "LastLoginTimeStamp"));
     }
     const Task task;
     client.database.Get(record, [task, ownLogins](const auto& answer) {
         if (!answer.Ok()) return task.Complete(false);
         cloud::Client& client = cloud::Client::Current();
         const Json stored = Json::parse(answer.body, nullptr, false);
-        if (ownLogins.contains(StampOf(stored.is_object() ? stored.value("LastLoginTimeStamp", Json()) : Json()))) {
+        // Another device's sign-in stores its own id with its login, so the id knows this device's own sign-in also
+        // where a full device could not note its login.
+        if (TextAt(stored, "DeviceID") == Device::Id() || ownLogins.contains(TextAt(stored, "LastLoginTimeStamp"))) {
             client.SendLeftovers([stored](const cloud::KeptWrite& write) {
                 return IsOwnWrite(write) && !IsBehindStored(write, stored);
             });

@@ -1,7 +1,8 @@
 // Saves that could not be sent wait on this device, each for the account that made it, until a boot of that account
-// knows whether they still apply. They may replace the stored record only while it still carries the login that this
-// device last knew to be stored for that account; otherwise another device has signed in and played since, and its
-// record stands. One that an older game kept, unstamped, is set aside once the stored record has moved on from it.
+// knows whether they still apply. They may replace the stored record only while it still carries this device's id, or
+// the login that this device last knew to be stored for that account; otherwise another device has signed in and
+// played since, and its record stands. One that an older game kept, unstamped, is set aside once the stored record has
+// moved on from it.
 #pragma once
 
 #include "cloud/KeptWrites.h"
