@@ -200,6 +200,22 @@ TEST_F(KeptSavesTest, DroppedSavesAreToldOnceAfterTheLobbyOpens) {
     Do("expect not text \"another device\"");
 }
 
+// An operator who puts another DeviceID into the record leaves its login as it was, and what waits is still this
+// device's to send.
+TEST_F(KeptSavesTest, SavesStillGoOutOverAnotherDeviceIdUnderThisDevicesLogin) {
+    SignIn();
+    Player().Coin = 4321;
+    KeepAndRestart([&] {
+        Player().UploadData();
+        Do(R"(db put unique-static-a UserData/$uid/DeviceID "another device")");
+    });
+    Do("until scene Main");
+    Do("wait 1");
+    Do("expect not text \"another device\"");
+    Settle();
+    EXPECT_EQ(StoredPlayer()["Coin"], 4321);
+}
+
 // An older game kept its saves without a mark of their place among the account's writes, and on a full device could
 // leave one in the file after a later save was stored. At the update, what the stored record has moved on from since is
 // set aside, and not sent over it: a won final, a day's claim, or wings paid when they came due.
